@@ -21,5 +21,9 @@ inline constexpr int kMissionCount = 10;
 constexpr int MissionNumber(MissionName mission) { return static_cast<int>(mission) + 1; }
 constexpr MissionName MissionOfNumber(int number) { return static_cast<MissionName>(number - 1); }
 
-// "Mission1": names the mission's template, its bundles and its saves.
-inline std::string ToString(MissionName mission) { return "Mission" + std::to_string(MissionNumber(mission)); }
+// "Mission1": names the mission's template, its bundles and its saves. A value that names no mission (the title
+// loads 11, and 10 means all solved) gives its bare index.
+inline std::string ToString(MissionName mission) {
+  const int index = static_cast<int>(mission);
+  return index >= 0 && index < kMissionCount ? "Mission" + std::to_string(index + 1) : std::to_string(index);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Where a build is released.
+enum class GameChannel { None, IOS, GooglePlay, TapTap_IAP, TapTap_Free, M3839 };
+
+// What a new player starts with on one channel.
+struct DefaultValue {
+  std::string name;
+  GameChannel channel = GameChannel::TapTap_Free;
+  int m_MaxAnalyzeQueue = 2;
+  int m_HP = 110;
+  int m_Gold = 5;
+  int m_TipNum = 5;
+  bool m_IsOpenSound = true;
+};
