@@ -26,6 +26,7 @@ class Dispatcher {
 
   // For the main loop.
   void RunPosted();
+  void FinishJobs();  // for shutting down: waits for the worker, which then takes no more
   bool HasPosted() const;
   bool Busy() const;          // a worker or a detached thread is at work
   void SetWakeUp(Task wake);  // called on the posting thread, to end the main loop's sleep

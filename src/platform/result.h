@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,5 +13,11 @@ struct Status {
   static Status Failure(std::string why) { return {why.empty() ? "unknown error" : std::move(why)}; }
   explicit operator bool() const { return error.empty(); }
 };
+
+// For functions that give nothing on failure and may be asked why: `return Fail(error, "...")`.
+inline std::nullopt_t Fail(std::string* error, std::string why) {
+  if (error) *error = std::move(why);
+  return std::nullopt;
+}
 
 }  // namespace platform

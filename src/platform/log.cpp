@@ -1,0 +1,92 @@
+#include "platform/log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint64_t kMaxFileBytes = 512 * 1024;
+constexpr std::size_t kMaxLineBytes = 8 * 1024;
+
+struct Sink {
+  std::recursive_mutex mutex;  // a listener may log
+  std::map<int, LogListener::Callback> listeners;
+  int last_id = 0;
+  bool notifying = false;
+  std::string file;
+  LogLevel echo_level = LogLevel::kError;
+  std::atomic<int> errors = 0;
+};
+
+// Never destroyed: static destructors and detached threads log to the very end.
+Sink& TheSink() {
+  static Sink* const sink = std::make_unique<Sink>().release();
+  return *sink;
+}
+
+std::string Label(LogLevel level) {
+  return level == LogLevel::kError ? "error: " : level == LogLevel::kWarning ? "warning: " : "info: ";
+}
+
+std::string Timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  char text[32];
+  return {text, std::strftime(text, sizeof text, "%F %T ", localtime_r(&now, &local))};
+}
+
+void Notify(Sink& sink, LogLevel level, std::string_view message) {
+  // What a listener logs is not fed back to the listeners, or it might never end.
+  if (std::exchange(sink.notifying, true)) return;
+  for (auto next = sink.listeners.begin(); next != sink.listeners.end();) {
+    const auto [id, callback] = *next;
+    callback(level, message);
+    next = sink.listeners.upper_bound(id);
+  }
+  sink.notifying = false;
+}
+
+}  // namespace
+
+void Log(LogLevel level, std::string_view message) {
+  Sink& sink = TheSink();
+  const std::lock_guard lock(sink.mutex);
+  if (level == LogLevel::kError) ++sink.errors;
+  const std::string line = Label(level).append(message.substr(0, kMaxLineBytes)) + "\n";
+  if (level >= sink.echo_level) std::fwrite(line.data(), 1, line.size(), stderr);
+  if (!sink.file.empty()) AppendToBoundedFile(sink.file, Timestamp() + line, kMaxFileBytes);
+  Notify(sink, level, message);
+}
+
+int LoggedErrorCount() { return TheSink().errors; }
+
+void SetLogFile(std::string path) {
+  const std::lock_guard lock(TheSink().mutex);
+  TheSink().file = std::move(path);
+}
+
+void SetLogEchoLevel(LogLevel level) {
+  const std::lock_guard lock(TheSink().mutex);
+  TheSink().echo_level = level;
+}
+
+LogListener::LogListener(Callback callback) {
+  const std::lock_guard lock(TheSink().mutex);
+  id_ = ++TheSink().last_id;
+  TheSink().listeners.emplace(id_, std::move(callback));
+}
+
+LogListener::~LogListener() {
+  const std::lock_guard lock(TheSink().mutex);
+  TheSink().listeners.erase(id_);
+}
+
+}  // namespace platform
