@@ -12,11 +12,12 @@ Host* current_host = nullptr;
 
 }  // namespace
 
-Host::Host(Folders folders, Device device, Clock& clock, Desktop& desktop)
+Host::Host(Folders folders, Device device, Clock& clock, Desktop& desktop, Audio* audio)
     : folders(std::move(folders)),
       device(std::move(device)),
       clock(clock),
       desktop(desktop),
+      audio(audio ? *audio : null_audio),
       preferences(this->folders.config + "/preferences.json"),
       previous_(std::exchange(current_host, this)) {}
 

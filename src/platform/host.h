@@ -6,16 +6,18 @@
 #include "platform/dispatcher.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/null_audio.h"
 #include "platform/preferences.h"
 
 namespace platform {
 
-// All of the outside world that is neither seen nor heard, for one run of the game. The newest one is CurrentHost().
+// All of the outside world but the screen, for one run of the game. The newest one is CurrentHost().
 class Host {
  public:
   enum class Exit { kNone, kQuit, kRestart };
 
-  Host(Folders folders, Device device, Clock& clock, Desktop& desktop);
+  // Without `audio`, sounds go to `null_audio`.
+  Host(Folders folders, Device device, Clock& clock, Desktop& desktop, Audio* audio = nullptr);
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -32,6 +34,8 @@ class Host {
   const Device device;
   Clock& clock;
   Desktop& desktop;
+  NullAudio null_audio;
+  Audio& audio;
   Preferences preferences;
   HttpClient http;
   Dispatcher dispatcher;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/input.h"
+#include "platform/painter.h"
+#include "platform/text.h"
+
+namespace platform {
+
+struct GuiTextStyle {
+  float size = 15;
+  Color color;
+  TextAlign align = TextAlign::Left;  // Centre is centred both ways; the others start at the top
+};
+
+// An immediate-mode GUI above the game, for the developer's tools. Rectangles are in screen units: origin top left,
+// y down. What is drawn, labels apart, keeps the pointer from the game. A frame without widgets costs nothing.
+class Gui {
+ public:
+  explicit Gui(Vec2 screen_size);
+  ~Gui();
+
+  Vec2 ScreenSize() const;
+  void Box(const Rect& rect, Color color = {0, 0, 0, 0.7F});
+  // Wrapped to the rectangle's width. Markup is dropped.
+  void Label(const Rect& rect, const std::string& text, const GuiTextStyle& style = {});
+  // True in the frame in which it is clicked.
+  bool Button(const Rect& rect, const std::string& caption);
+  // True when the user has changed the text.
+  bool TextField(const Rect& rect, std::string& text);
+  // Until EndScrollView, rectangles count from the content's top left. `scroll` is both read and written.
+  void BeginScrollView(const Rect& frame, Vec2& scroll, Vec2 content_size);
+  void EndScrollView();
+
+  // For the main loop.
+  // True when the GUI takes the event, so that the game should not see it.
+  bool Post(const InputEvent& event);
+  // Lets every GuiLayer draw.
+  void Step(float seconds);
+  const DrawList& GetDrawList() const;
+  bool IsTyping() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// Draws once a frame, after the game's update, for as long as it lives; later layers lie on top. An exception ends the
+// layer's drawing for that frame and is logged as an error. Main thread only.
+class GuiLayer {
+ public:
+  explicit GuiLayer(std::function<void(Gui&)> draw);
+  ~GuiLayer();
+  GuiLayer(const GuiLayer&) = delete;
+  GuiLayer& operator=(const GuiLayer&) = delete;
+
+ private:
+  int id_;
+};
+
+}  // namespace platform
