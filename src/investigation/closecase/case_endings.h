@@ -1,0 +1,11 @@
+#pragma once
+
+namespace inquiry {
+
+// What follows a won closing: the last dialogues of the open case, and the way to its finale or back to the office.
+// The chain outlives the windows that started it.
+void PlayCaseEnding();
+// After a closing that was lost or left.
+void ResumeCaseMusic();
+
+}  // namespace inquiry
