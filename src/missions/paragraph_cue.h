@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/fields.h"
+
+// A paragraph that a panel, a pop-up or a tap starts.
+struct ParagraphCue {
+  std::string m_ParagraphId;
+  bool m_IsSave = true;  // Play only while unseen, and mark it seen.
+  engine::Event ChatEndCall;
+
+  // `owner` is the component that this is part of.
+  void PlayCue(const engine::Object& owner) const;
+
+  template <class T>
+  static void DescribeCue(engine::Type<T>& type) {
+    type.Field("m_ParagraphId", &ParagraphCue::m_ParagraphId, engine::IdKind::Paragraph);
+    type.Field("m_IsSave", &ParagraphCue::m_IsSave);
+    type.Field("ChatEndCall", &ParagraphCue::ChatEndCall);
+  }
+};
