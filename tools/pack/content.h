@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/scene/value.h"
 
 namespace pack {
+
+struct Story;
 
 // Everything that the packer has read and made so far. Its stages run in this order:
 // pictures and sounds, tables, generated templates, written templates, the cases' checks, bundles.
@@ -43,6 +46,7 @@ struct Content {
   // A mention of a kind that has an entry here must be among its ids.
   std::map<engine::IdKind, std::set<std::string>> knownIds;
   std::vector<Mention> mentions;
+  std::shared_ptr<const Story> story;
 
   // "file:line: reason". Any one of them fails the run.
   std::vector<std::string> problems;

@@ -22,6 +22,8 @@ struct Origin {
   std::string file;
   int line = 0;
   int case_number = 0;  // 0 for the common texts.
+
+  std::string Where() const { return file + ":" + std::to_string(line); }
 };
 
 struct StoryProblem {

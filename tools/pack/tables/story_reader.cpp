@@ -116,8 +116,7 @@ class StoryReader {
   void Claim(std::string_view kind, const std::string& id) {
     const auto [first, fresh] = claimed_.try_emplace(fmt::format("{} {}", kind, id), Here());
     if (!fresh) {
-      throw WritingError(
-          fmt::format("{} is already written at {}:{}", first->first, first->second.file, first->second.line));
+      throw WritingError(fmt::format("{} is already written at {}", first->first, first->second.Where()));
     }
   }
 
