@@ -1,0 +1,20 @@
+#include "ui/sound_name.h"
+
+std::span<const std::string_view> EnumNames(SoundName) {
+  static constexpr std::string_view kNames[] = {
+      "none",          "start_s",         "dierole_s",       "closecase_s",     "closecasesuc_s",
+      "M1M2Narrative", "M3Narrative_s",   "M3DownLow",       "M3UpLou",         "talkabout",
+      "escape",        "comedy",          "Home_s",          "zhentanshi1",     "zhentanshi2",
+      "zhentanshi3",   "zhentanshi4",     "zhentanshi5",     "mobilephone_e",   "telephone_e",
+      "clickdoor_e",   "showguessSuc_e",  "showguessFail_e", "closecasefail_e", "getGuess_e",
+      "unLock_e",      "validatfail_e",   "GuessSuc_e",      "casefiling_e",    "shake_e",
+      "stamp_e",       "kickDoor",        "openDoor_e",      "alreadyGet_e",    "needAsk_e",
+      "stopcar_e",     "validationimg_e", "showguess_e",     "button",          "pickup",
+      "gunShot",       "jingdi"};
+  return kNames;
+}
+
+std::string ToString(SoundName name) {
+  const auto index = static_cast<std::size_t>(name);
+  return index < EnumNames(name).size() ? std::string(EnumNames(name)[index]) : std::to_string(static_cast<int>(name));
+}
