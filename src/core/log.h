@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The game's log. Warnings and errors always show; info lines only in a developer build or when forced.
-// Any thread may write.
+// Warnings and errors may come from any thread, info lines only from the main one.
 class Log {
  public:
   static void i(std::string_view message) { Info(message, false); }
