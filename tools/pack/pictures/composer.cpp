@@ -177,6 +177,9 @@ class Composer {
 
   // Starts the copy of an element, and adds the variables that it declares.
   xml_node Open(xml_node element, const char* name, xml_node parent, Variables& variables, const Scope& scope) {
+    // A <use> is placed in the terms of its surroundings; the variables that it declares are for the part.
+    const Variables surroundings = variables;
+    const bool is_use = std::string_view(element.name()) == "use";
     variables.DeclareDefaults(element.attribute("data-defaults").value());
     const std::string style = variables.Declare(element.attribute("style").value());
     xml_node copy = parent.append_child(name);
@@ -186,8 +189,9 @@ class Composer {
       const std::string_view key = attribute.name();
       if (key.starts_with("data-") || key.starts_with("xmlns") || IsOneOf(key, {"id", "style"})) continue;
       if (is_page && IsOneOf(key, {"viewBox", "x", "y", "width", "height"})) continue;
-      Put(copy, key == "xlink:href" ? "href" : attribute.name(),
-          LinkUrls(variables.Expand(attribute.value()), variables, scope));
+      const bool places_part = is_use && IsOneOf(key, {"x", "y", "scale", "rotate", "transform"});
+      const std::string value = (places_part ? surroundings : variables).Expand(attribute.value());
+      Put(copy, key == "xlink:href" ? "href" : attribute.name(), LinkUrls(value, variables, scope));
     }
     return copy;
   }
