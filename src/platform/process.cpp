@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/descriptor.h"
+#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -63,6 +64,12 @@ bool LaunchProgram(const std::vector<std::string>& arguments) {
   const pid_t child = Spawn(arguments, -1);
   if (child >= 0) std::thread(WaitFor, child).detach();
   return child >= 0;
+}
+
+Status RestartProgram() {
+  const std::string path = ExecutablePath();
+  execl(path.c_str(), path.c_str(), nullptr);
+  return Status::Failure(LastError(path));
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/result.h"
+
 // Programs are found on PATH and given their arguments as they are: no shell is involved. Thread-safe.
 namespace platform {
 
@@ -16,5 +18,7 @@ struct ProgramResult {
 ProgramResult RunProgram(const std::vector<std::string>& arguments);
 // Does not wait. False when the program could not start.
 bool LaunchProgram(const std::vector<std::string>& arguments);
+// Replaces this process with a fresh start of the same program. Returns only on failure.
+Status RestartProgram();
 
 }  // namespace platform

@@ -1,0 +1,5 @@
+#include "app/component_types.h"
+
+#include "engine/scene/types.h"
+
+void RegisterComponentTypes([[maybe_unused]] engine::Types& types) {}

@@ -1,0 +1,7 @@
+#include "app/start_hooks.h"
+
+void PlugInStandIns() {}
+
+void BeforeFirstScene() {}
+
+void AfterFirstScene() {}

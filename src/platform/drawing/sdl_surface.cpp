@@ -1,0 +1,65 @@
+#include "platform/drawing/sdl_surface.h"
+
+#include <SDL.h>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+struct SdlTexture final : Surface::Texture {
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> handle{nullptr, SDL_DestroyTexture};
+};
+
+SDL_BlendMode BlendMode(bool premultiplied, bool additive) {
+  if (!premultiplied) return additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  const SDL_BlendFactor below = additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, below, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Color ToBytes(Color color, bool premultiplied) {
+  const auto byte = [](float value) {
+    return static_cast<Uint8>((value > 0 ? std::min(value, 1.0F) : 0) * 255 + 0.5F);
+  };
+  const float factor = premultiplied ? std::clamp(color.a, 0.0F, 1.0F) : 1;
+  return {byte(color.r * factor), byte(color.g * factor), byte(color.b * factor), byte(color.a)};
+}
+
+}  // namespace
+
+SdlSurface::SdlSurface(SDL_Renderer* renderer)
+    : renderer_(renderer), premultiplied_(SDL_SetRenderDrawBlendMode(renderer, BlendMode(true, false)) == 0) {}
+
+std::unique_ptr<Surface::Texture> SdlSurface::Upload(Bitmap bitmap) {
+  auto texture = std::make_unique<SdlTexture>();
+  texture->handle.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  if (!premultiplied_) bitmap.pixels = bitmap.StraightPixels();
+  if (SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0) {
+    LogError(std::string("Cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+void SdlSurface::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Rect& clip,
+                               bool additive) {
+  std::vector<SDL_Vertex> converted;
+  converted.reserve(vertices.size());
+  for (const auto& [position, uv, color] : vertices) {
+    // SDL refuses the whole call when one coordinate strays outside the texture.
+    const SDL_FPoint inside{std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)};
+    converted.push_back({{position.x, position.y}, ToBytes(color, premultiplied_), inside});
+  }
+  SDL_Texture* handle = texture ? static_cast<const SdlTexture*>(texture)->handle.get() : nullptr;
+  const SDL_BlendMode mode = BlendMode(premultiplied_, additive);
+  handle ? SDL_SetTextureBlendMode(handle, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
+  const SDL_Rect pixels{static_cast<int>(clip.min.x), static_cast<int>(clip.min.y), static_cast<int>(clip.Size().x),
+                        static_cast<int>(clip.Size().y)};
+  SDL_RenderSetClipRect(renderer_, &pixels);
+  SDL_RenderGeometry(renderer_, handle, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
+}
+
+}  // namespace platform

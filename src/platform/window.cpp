@@ -1,0 +1,223 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "platform/drawing/compositor.h"
+#include "platform/drawing/sdl_surface.h"
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+using Kind = InputEvent::Kind;
+using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+using RendererHandle = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
+
+constexpr int kSmallestShare = 2;  // the window shrinks to half the screen's size
+
+std::string KeyName(SDL_Keycode key) {
+  if (key == SDLK_KP_ENTER) return "return";
+  if (key == SDLK_AC_BACK) return "escape";
+  std::string name = SDL_GetKeyName(key);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+// Without a display SDL falls back on drivers that show nothing, and the game would run unseen.
+bool HasRealDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+// In steps of a half, so that the window is not a postage stamp on a large desktop.
+Vec2 StartingSize(Vec2 screen_size) {
+  constexpr float kMostOfDesktop = 0.8F;
+  SDL_Rect desktop{};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return screen_size;
+  const ScreenFit fit(screen_size, {static_cast<float>(desktop.w), static_cast<float>(desktop.h)});
+  return screen_size * std::max(std::floor(fit.scale * kMostOfDesktop * 2) / 2, std::min(fit.scale, 1.0F));
+}
+
+void SetIcon(SDL_Window* window, const std::string& path) {
+  const auto icon = DecodePicture(ReadFile(path).value_or(""));
+  if (!icon) return;
+  const Bitmap& bitmap = icon->bitmap;
+  std::vector<std::uint32_t> pixels = bitmap.StraightPixels();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), bitmap.width, bitmap.height, 32,
+                                                            bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+struct Video {
+  Video() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the mouse
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  ~Video() { SDL_Quit(); }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+
+  bool started = false;
+};
+
+class SdlWindow final : public Window {
+ public:
+  SdlWindow(std::unique_ptr<Video> video, WindowHandle window, RendererHandle renderer, Vec2 screen_size)
+      : video_(std::move(video)),
+        window_(std::move(window)),
+        renderer_(std::move(renderer)),
+        screen_size_(screen_size) {
+    SDL_StopTextInput();
+  }
+
+  void Paint(const DrawList& list) override {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    compositor_.Draw(list, {static_cast<float>(width), static_cast<float>(height)});
+    SDL_RenderPresent(renderer_.get());
+    painted_ = true;
+  }
+
+  WindowNews Wait(double seconds) override {
+    WindowNews news;
+    SDL_Event event;
+    for (bool more = SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000)); more;
+         more = SDL_PollEvent(&event)) {
+      Handle(event, news);
+    }
+    news.background = unfocused_ || minimised_;
+    return news;
+  }
+
+  void KeepPace(double seconds_left) override {
+    // A display at 60 Hz leaves next to nothing of the frame; sleeping on top of that would miss the next refresh.
+    constexpr double kSlackSeconds = 0.004;
+    if (std::exchange(painted_, false) && seconds_left < kSlackSeconds) return;
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds_left));
+  }
+
+  void SetTyping(bool typing) override {
+    if (typing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (!typing) return SDL_StopTextInput();
+    // The field that has the focus was just clicked, so the input method's candidates belong near the pointer.
+    SDL_Rect place{.w = 1, .h = 24};
+    SDL_GetMouseState(&place.x, &place.y);
+    SDL_SetTextInputRect(&place);
+    SDL_StartTextInput();
+  }
+
+ private:
+  void Handle(const SDL_Event& event, WindowNews& news) {
+    switch (event.type) {
+      case SDL_QUIT:
+        news.closed = true;
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window.event, news);
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        compositor_.ForgetTextures();
+        news.needs_painting = true;
+        break;
+      case SDL_MOUSEMOTION:
+        AddPointer(Kind::PointerMove, event.motion.x, event.motion.y, news);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        AddPointer(event.button.state ? Kind::PointerDown : Kind::PointerUp, event.button.x, event.button.y, news);
+        break;
+      case SDL_MOUSEWHEEL:
+        news.input.push_back({Kind::Wheel, pointer_, {event.wheel.preciseX, event.wheel.preciseY}});
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        // A held key repeats only for a text field.
+        if (event.key.repeat && !SDL_IsTextInputActive()) break;
+        news.input.push_back(
+            {event.key.state ? Kind::KeyDown : Kind::KeyUp, pointer_, {}, KeyName(event.key.keysym.sym)});
+        break;
+      case SDL_TEXTINPUT:
+        news.input.push_back({Kind::Text, pointer_, {}, event.text.text});
+        break;
+      case SDL_TEXTEDITING:
+        news.input.push_back({Kind::Composition, pointer_, {}, event.edit.text});
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandleWindowEvent(int what, WindowNews& news) {
+    if (what == SDL_WINDOWEVENT_FOCUS_LOST) unfocused_ = true;
+    if (what == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+    if (what == SDL_WINDOWEVENT_FOCUS_GAINED) unfocused_ = minimised_ = false;
+    if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) minimised_ = false;
+    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) news.needs_painting = true;
+  }
+
+  // The pointer comes in the window's points, which on a dense display are not its pixels.
+  void AddPointer(Kind kind, int x, int y, WindowNews& news) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const ScreenFit fit(screen_size_, {static_cast<float>(width), static_cast<float>(height)});
+    pointer_ = fit.ToScreen({static_cast<float>(x), static_cast<float>(y)});
+    // Hovering over a window in the background would only pile up until it returns.
+    if (kind != Kind::PointerMove || !unfocused_) news.input.push_back({kind, pointer_});
+  }
+
+  std::unique_ptr<Video> video_;
+  WindowHandle window_;
+  RendererHandle renderer_;
+  SdlSurface surface_{renderer_.get()};
+  Compositor compositor_{surface_};
+  Vec2 screen_size_;
+  Vec2 pointer_;
+  bool unfocused_ = false;
+  bool minimised_ = false;
+  bool painted_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 screen_size, const std::string& icon_path,
+                                     std::string* error) {
+  auto video = std::make_unique<Video>();
+  if (!video->started || !HasRealDisplay()) {
+    Fail(error, "there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+    return nullptr;
+  }
+  const Vec2 size = StartingSize(screen_size);
+  WindowHandle window(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                       static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+      SDL_DestroyWindow);
+  RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr,
+                          SDL_DestroyRenderer);
+  if (!renderer) {
+    Fail(error, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window.get(), static_cast<int>(screen_size.x) / kSmallestShare,
+                           static_cast<int>(screen_size.y) / kSmallestShare);
+  SetIcon(window.get(), icon_path);
+  SDL_ShowWindow(window.get());
+  return std::make_unique<SdlWindow>(std::move(video), std::move(window), std::move(renderer), screen_size);
+}
+
+}  // namespace platform
