@@ -19,6 +19,7 @@ struct Clip {
   struct Track {
     Ref<Node> node;
     int property = 0;
+    Vec2 applied;  // what an offset track has added so far
     std::vector<Key> keys;
   };
   struct Cue {

@@ -60,13 +60,15 @@ class Component : public Object {
   friend class Scene;
   friend class Node;
   friend class TemplateLoader;
+  friend class UiPass;
 
   Node* node_ = nullptr;
   bool enabled_ = true;
   bool awake_ = false;
   bool live_ = false;  // between OnEnable and OnDisable
   bool started_ = false;
-  bool hasTasks_ = false;  // spares most components a search when they are deactivated
+  bool hasTasks_ = false;     // spares most components a search when they are deactivated
+  unsigned char uiRole_ = 0;  // what the UI pass takes it for, found out once
 };
 
 }  // namespace engine

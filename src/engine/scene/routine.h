@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -19,6 +20,10 @@ struct RealSeconds {
 };
 // Tested once a frame, from the next frame on.
 struct Until {
+  // Not an aggregate: GCC 12 destroys the members of one twice inside a co_await.
+  template <std::predicate F>
+  explicit Until(const F& test) : done(test) {}
+
   std::function<bool()> done;
 };
 

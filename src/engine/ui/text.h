@@ -56,7 +56,6 @@ class Text : public Graphic {
   };
 
   platform::TextStyle Style(float wrapWidth);
-  bool Matches(const platform::TextStyle& style, float wrapWidth);
   void Fit(Vec2 box);
 
   std::string text_;
