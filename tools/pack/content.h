@@ -42,6 +42,8 @@ struct Content {
   std::map<std::string, SpriteEntry> sprites;
   std::map<std::string, std::filesystem::path> sounds;
   std::map<std::string, TemplateEntry> templates;
+  // Sprites that a bundle carries a copy of, because its templates are used while their own bundle may be closed.
+  std::map<std::string, std::set<std::string>> borrowedSprites;
   std::map<std::string, std::map<std::string, std::string>> texts;  // bundle -> asset name -> text
   // A mention of a kind that has an entry here must be among its ids.
   std::map<engine::IdKind, std::set<std::string>> knownIds;
@@ -53,11 +55,13 @@ struct Content {
 
   void Refuse(const std::string& where, const std::string& reason) { problems.push_back(where + ": " + reason); }
   void Refuse(const engine::Value& at, const std::string& reason) { Refuse(at.where, reason); }
-  void AddTemplate(const std::string& name, std::string bundle, engine::Value root);
+  void AddTemplate(const std::string& name, std::string bundle, engine::Value tree);
 
   // Sorted. `folder` is relative to the content's root; `extension` is like ".yaml", or empty for every file.
   std::vector<std::filesystem::path> Files(const std::filesystem::path& folder, const std::string& extension,
                                            bool recursive = true) const;
+  // A file's path as a problem names it.
+  std::string Shown(const std::filesystem::path& file) const;
   // Every value knows its file and line. A syntax error or a key given twice is refused.
   std::optional<engine::Value> ReadYaml(const std::filesystem::path& file);
   // For templates that a stage makes up: they are written as YAML text too.
