@@ -115,6 +115,10 @@ std::string AES::AES_Decrypt(std::string_view base64, std::string_view key) {
 
 std::string AES::AES_Decrypt(std::string_view base64) { return AES_Decrypt(base64, CipherKeys::Get().text); }
 
+bool AES::IsEncryptedEmptyText(std::string_view base64, std::string_view key) {
+  return !base64.empty() && TryDecryptBytes(platform::FromBase64(base64).value_or(""), key) == "";
+}
+
 std::string AES::AES_PHPEncrypt(std::string_view bytes, std::string_view key) {
   const std::string digest = GetMD5HashFromString(key);
   return platform::ToBase64(

@@ -16,6 +16,8 @@ class AES {
   // The empty text on any failure. NUL characters are dropped.
   static std::string AES_Decrypt(std::string_view base64, std::string_view key);
   static std::string AES_Decrypt(std::string_view base64);
+  // Tells a true empty text from a failure.
+  static bool IsEncryptedEmptyText(std::string_view base64, std::string_view key);
 
   // Rijndael with 256-bit blocks and zero padding; key and vector come from the key text's MD5.
   static std::string AES_PHPEncrypt(std::string_view bytes, std::string_view key);

@@ -13,6 +13,7 @@ std::string_view Trim(std::string_view text);
 // ASCII letters only.
 std::string ToLower(std::string_view text);
 bool Contains(std::string_view text, std::string_view part);
+std::string ReplaceAll(std::string_view text, std::string_view part, std::string_view replacement);
 std::string_view WithoutByteOrderMark(std::string_view text);
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
