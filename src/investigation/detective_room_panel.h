@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/mission_name.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "missions/panel_base.h"
@@ -43,7 +44,7 @@ class DetectiveRoomPanel : public PanelBase {
   engine::Ref<engine::Node> mapImage;
   engine::Ref<engine::Node> m_PhoneImage;
   engine::Ref<engine::Node> m_PhoneAnimObj;  // The phone off its hook.
-  ImageList m_MissionStartBtns;
+  ImageList m_MissionStartBtns;  // Each has the children "Text" and "Current".
   engine::Ref<engine::Node> m_RingBell;
   engine::Ref<engine::Node> m_OpnePhoenBtnObj;
   engine::Ref<engine::Node> m_NewspaperPanel;
@@ -68,16 +69,21 @@ class DetectiveRoomPanel : public PanelBase {
   int backClickCount = 0;
 
  private:
+  // One past the last when all are solved.
+  static MissionName Chapter();
+
   void ShowLabels();
   void LayOutChapters();
   void HighlightChapter(int index);
-  void OpenOrUnlock(int index);
+  void OpenCaseFile();
   bool Reminds();
 
   // The story, in detective_room_story.cpp.
   void RunStoryStep();
   void ArriveBeforeChapter4();
   void ArriveBeforeChapter5();
+  void ArriveBeforeChapter6();
+  void GuideToFirstCase();
   void ArriveAfterLastChapter();
   void AnswerLastCall();
   void PlayBroadcast();
@@ -85,7 +91,7 @@ class DetectiveRoomPanel : public PanelBase {
   void AwaitCall();
   void PickUp();
   void HangUp();
-  void Call(const std::string& paragraph, bool save = false);
+  void Answer(const std::string& paragraph, bool save = false);
   void PointAtCaseFile();
 
   engine::Tween giftShake_;

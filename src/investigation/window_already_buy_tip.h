@@ -6,16 +6,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "game/records/tip_data.h"
-#include "ui/window_base.h"
+#include "ui/window_manager.h"
 
 enum class TipPanelType { AlreadyBuy, FirstBuy, NoCanBuy };
 
 // Sells the open case's hints one at a time, and pages through those that were bought.
-class Window_AlreadyBuyTip : public WindowBase {
+class Window_AlreadyBuyTip : public Window<Window_AlreadyBuyTip, WindowName::Window_AlreadyBuyTip> {
  public:
   static void Describe(engine::Type<Window_AlreadyBuyTip>& type);
-  static Window_AlreadyBuyTip* OpenWindow();
-  static Window_AlreadyBuyTip* GetWindow();
 
   void Init(WindowName name) override;
   void Open() override;
@@ -57,6 +55,7 @@ class Window_AlreadyBuyTip : public WindowBase {
   engine::Ref<engine::Text> m_TotalGoldText;
   engine::Ref<engine::Text> firstCcontentText;
   engine::Ref<engine::Text> m_firstBuyBtnText;
+  engine::Ref<engine::Text> m_FirstTipGold;
   engine::Ref<engine::Node> tipPanel;
   engine::Ref<engine::Node> firstBuyPanel;
   engine::Ref<engine::Node> m_NoCanBuyPanel;
@@ -72,7 +71,7 @@ class Window_AlreadyBuyTip : public WindowBase {
   int LastIndex() const { return static_cast<int>(nowMisAreadyBuyTipIDs.size()) - 1; }
   bool OfferNext();
   void BuyNext();
-  bool Buy(TipsInfo& hint);
+  bool Buy(const TipsInfo& hint);
   void RefuseForWantOfPoints();
   void GoToTab(int tab, int guideType);
 };

@@ -4,13 +4,12 @@
 
 #include "engine/ui/text.h"
 #include "missions/scene_switches.h"
-#include "ui/window_base.h"
+#include "ui/window_manager.h"
 
 // The case review: replays a finished chapter in a save slot of its own.
-class Window_CaseBack : public WindowBase {
+class Window_CaseBack : public Window<Window_CaseBack, WindowName::Window_CaseBack> {
  public:
   static void Describe(engine::Type<Window_CaseBack>& type);
-  static Window_CaseBack* OpenWindow();
   // `mission` counts from 1.
   static void DelCaseBackData(int mission);
 
@@ -22,7 +21,7 @@ class Window_CaseBack : public WindowBase {
   void Btn_ReGoMission();
   void Btn_ShowDebugPanel() {}
 
-  ImageList m_Btuttons;  // Each has a lock mark, the child "Image".
+  ImageList m_Btuttons;  // Each has the children "Image", a lock mark, and "Selected".
   ImageList m_HeadImags;
   engine::Ref<engine::Node> m_RightObj;
   engine::Ref<engine::Node> m_UnLockText;

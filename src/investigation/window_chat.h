@@ -7,18 +7,16 @@
 
 #include "engine/ui/text.h"
 #include "investigation/chat_role.h"
-#include "ui/window_base.h"
+#include "ui/window_manager.h"
 
 // Types out a paragraph line by line, then hands it to the game rules for what it grants.
-class Window_Chat : public WindowBase {
+class Window_Chat : public Window<Window_Chat, WindowName::Window_Chat> {
  public:
   // Given the id of the last paragraph that played, which is the follow-up call's when there was one.
   using Callback = std::function<void(const std::string&)>;
   using Replacements = std::vector<std::pair<std::string, std::string>>;
 
   static void Describe(engine::Type<Window_Chat>& type);
-  static Window_Chat* OpenWindow();
-  static Window_Chat* GetWindow();
 
   void Init(WindowName name) override;
 
@@ -56,6 +54,7 @@ class Window_Chat : public WindowBase {
   Callback OnContextCall;
 
  private:
+  void ClearAndClose();
   void SetContentText();
   std::string LineText(const std::string& line) const;
   void ShowPortraits(const std::string& speaker, const std::string& face, bool onRight);

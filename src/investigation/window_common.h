@@ -4,15 +4,12 @@
 
 #include "engine/tween/tween.h"
 #include "missions/scene_switches.h"
-#include "ui/window_base.h"
+#include "ui/window_manager.h"
 
 // The heads-up window: the bar that leads into the case file, and the hints, settings and gift buttons.
-class Window_Common : public WindowBase {
+class Window_Common : public Window<Window_Common, WindowName::Window_Common> {
  public:
   static void Describe(engine::Type<Window_Common>& type);
-  static Window_Common* OpenWindow();
-  static Window_Common* GetWindow();
-  static void CloseWindow();
 
   void Init(WindowName name) override;
   void Open() override;
@@ -35,7 +32,6 @@ class Window_Common : public WindowBase {
   void Btn_Setting();
   void Btn_Gift();
 
-  void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -56,7 +52,11 @@ class Window_Common : public WindowBase {
   engine::Tween m_ClickTweener;
 
  private:
-  engine::Tween BarSequence(engine::Node* line, float zipperY, float barY);
+  struct Slide {
+    float from, to;
+  };
+
+  engine::Tween BarSequence(engine::Node* line, Slide zipper);
   void MoveBar(const engine::Tween& sequence);
   void SetTipRedIcon(bool shown);
   void SetGuideShown(bool shown);

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "engine/bundles/assets.h"
-#include "ui/window_base.h"
+#include "ui/window_manager.h"
 
 // The notice that something was gained, and the case file's help pages. A callback runs after the window has closed,
 // so it may open the next notice.
-class Window_UnLockTip : public WindowBase {
+class Window_UnLockTip : public Window<Window_UnLockTip, WindowName::Window_UnLockTip> {
  public:
   static void Describe(engine::Type<Window_UnLockTip>& type);
-  static Window_UnLockTip* OpenWindow();
 
   void ShowUnLockRole(const std::string& RoleID, engine::Action callBack);
   void ShowUnLockGuess(const std::string& GuessID, engine::Action callBack);
@@ -39,5 +38,5 @@ class Window_UnLockTip : public WindowBase {
  private:
   void ShowGain(engine::Node* page, engine::SpritePtr picture, const std::string& nameId, engine::Action callBack);
   void ShowPage(engine::Node* page, bool closesOnMask);
-  void HideGains();
+  void HidePages();
 };

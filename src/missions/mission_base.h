@@ -37,7 +37,7 @@ class MissionBase : public engine::Component {
   static PanelBase* GetPanelByName(const std::string& panelName);
 
   MissionName m_MissionName = MissionName::Mission1;
-  bool m_CloseDestroy = false;
+  bool m_CloseDestroy = true;  // Otherwise it is kept, as it stands, for the next opening.
   std::vector<AnalyzeOkItem> m_AnalyzeOkItem;
 
  private:

@@ -70,6 +70,7 @@ class MissionManager : public engine::Component {
   MissionBase* ObtainRoot(MissionName name, const std::string& bundle);
   std::vector<engine::Ref<PanelBase>> UnstackRooms();
   void CloseQueuedPanels();
+  void CloseUnstacked(PanelBase* panel, engine::Action action);
   void ShowPop(PopBase* pop);
 
   MissionName lastOpened_ = MissionName::Mission1;

@@ -9,6 +9,10 @@
 
 struct ChatIdData;
 
+// The kinds of point for GameFactory::ShowInterAd.
+inline constexpr int kOpeningAdPoint = 1;
+inline constexpr int kRoomAdPoint = 2;
+
 // A room or a view: one screen of a mission.
 class PanelBase : public engine::Component {
  public:
@@ -35,6 +39,7 @@ class PanelBase : public engine::Component {
   bool FadesOnClose() const { return m_IsDrakOpenClose.size() > 1 && m_IsDrakOpenClose[1]; }
 
   void OnConstructed() override;
+  void OnDestroy() override;
 
   std::vector<bool> m_IsDrakOpenClose{false, false};  // Through black when it opens, and when it closes.
   std::string m_PanelID;                              // Saved on the first opening.

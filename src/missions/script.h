@@ -29,5 +29,7 @@ void SayOnce(const engine::Object* owner, const std::string& paragraph, engine::
 
 // The clues' icons fly to the case file, and the top line names the first.
 void AnnounceClues(const std::vector<std::string>& clues);
+// A tutorial step is over, so the one about running low on HP may start.
+void ReleaseHpGuide();
 
 }  // namespace script

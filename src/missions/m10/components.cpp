@@ -1,0 +1,3 @@
+#include "missions/components.h"
+
+void RegisterMission10Components(engine::Types& /*types*/) {}

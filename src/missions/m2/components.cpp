@@ -1,0 +1,3 @@
+#include "missions/components.h"
+
+void RegisterMission2Components(engine::Types& /*types*/) {}

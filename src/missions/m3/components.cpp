@@ -1,0 +1,3 @@
+#include "missions/components.h"
+
+void RegisterMission3Components(engine::Types& /*types*/) {}

@@ -1,0 +1,3 @@
+#include "missions/components.h"
+
+void RegisterMission4Components(engine::Types& /*types*/) {}

@@ -1,0 +1,3 @@
+#include "missions/components.h"
+
+void RegisterMission5Components(engine::Types& /*types*/) {}

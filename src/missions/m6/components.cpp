@@ -1,0 +1,3 @@
+#include "missions/components.h"
+
+void RegisterMission6Components(engine::Types& /*types*/) {}

@@ -1,0 +1,3 @@
+#include "missions/components.h"
+
+void RegisterMission7Components(engine::Types& /*types*/) {}

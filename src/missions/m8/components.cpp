@@ -1,0 +1,3 @@
+#include "missions/components.h"
+
+void RegisterMission8Components(engine::Types& /*types*/) {}

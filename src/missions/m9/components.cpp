@@ -1,0 +1,3 @@
+#include "missions/components.h"
+
+void RegisterMission9Components(engine::Types& /*types*/) {}
