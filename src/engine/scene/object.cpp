@@ -19,7 +19,7 @@ void LogCurrentException() {
 }
 
 void ThrowMissingObject(const std::type_info& type) {
-  throw std::runtime_error("a " + ClassName(type) + " was used that is not set or has been destroyed");
+  throw std::runtime_error("used a handle to " + ClassName(type) + " that is not set, or whose object is gone");
 }
 
 void Destroy(Object* object) {

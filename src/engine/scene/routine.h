@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -20,9 +21,12 @@ struct RealSeconds {
 };
 // Tested once a frame, from the next frame on.
 struct Until {
-  // Not an aggregate: GCC 12 destroys the members of one twice inside a co_await.
+  // GCC 12 destroys a lambda's captures twice when it is written inside the co_await.
   template <std::predicate F>
-  explicit Until(const F& test) : done(test) {}
+  explicit Until(F&& test) : done(test) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<F>,
+                  "capture by reference, or name the lambda before the co_await");
+  }
 
   std::function<bool()> done;
 };
