@@ -1,0 +1,7 @@
+#include "tables/tables.h"
+
+namespace pack {
+
+void CheckCases(Content&) {}
+
+}  // namespace pack
