@@ -13,7 +13,6 @@
 
 #include "platform/drawing/bitmap.h"
 #include "platform/drawing/fonts.h"
-#include "platform/files.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -60,16 +59,20 @@ class Atlas {
     std::vector<ImWchar> ranges = {' ', '~'};
     for (const ImWchar character : characters_) ranges.insert(ranges.end(), 2, character);
     ranges.push_back(0);
-    std::string file = ReadFile(Fonts().FileOf(Fonts::CjkFamily("zh-cn"))).value_or("");
+    const std::unique_ptr<GMappedFile, decltype(&g_mapped_file_unref)> file(
+        g_mapped_file_new(Fonts().FileOf(Fonts::CjkFamily("zh-cn")).c_str(), FALSE, nullptr), g_mapped_file_unref);
     ImFontConfig config;
-    config.FontDataOwnedByAtlas = false;
     config.OversampleH = 1;
     config.SizePixels = kFontSize * kHeightPerEm * kAtlasScale;
     atlas.Clear();
-    if (file.empty()) {
-      atlas.AddFontDefault(&config);
+    if (file) {
+      // ImGui copies a font that it does not own, all 26 MB of it, so it owns this one just while it is added.
+      atlas.AddFontFromMemoryTTF(g_mapped_file_get_contents(file.get()),
+                                 static_cast<int>(g_mapped_file_get_length(file.get())), config.SizePixels, &config,
+                                 ranges.data());
+      atlas.ConfigData.back().FontDataOwnedByAtlas = false;
     } else {
-      atlas.AddFontFromMemoryTTF(file.data(), static_cast<int>(file.size()), config.SizePixels, &config, ranges.data());
+      atlas.AddFontDefault(&config);
     }
     unsigned char* coverage = nullptr;
     int width = 0;

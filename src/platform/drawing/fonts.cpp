@@ -6,6 +6,12 @@
 
 #include <memory>
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig stores offsets in place of pointers, so LeakSanitizer takes what it still holds for lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace platform {
 namespace {
 

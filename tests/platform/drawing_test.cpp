@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "platform/gui.h"
+#include "platform/log.h"
+#include "platform/offscreen_painter.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t kBlack = 0xFF000000;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr Rect kEverywhere{{0, 0}, {1000, 1000}};
+
+std::shared_ptr<const Picture> PictureOf(const Bitmap& bitmap, int* reads = nullptr) {
+  return std::make_shared<Picture>(Picture{"test", [png = bitmap.ToPng(), reads] {
+                                             if (reads) ++*reads;
+                                             return png;
+                                           }});
+}
+
+DrawRequest& AddQuad(DrawList& list, std::shared_ptr<const Picture> picture, const Affine& place, Color color = {}) {
+  const int first = static_cast<int>(list.vertices.size());
+  for (const Vec2 uv : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
+    list.vertices.push_back({place(uv), uv, color});
+  const Vec2 size{place.xAxis.Length(), place.yAxis.Length()};
+  return list.requests.emplace_back(DrawRequest{kEverywhere, std::move(picture), first, 6, size});
+}
+
+Affine Square(float side) { return {{side, 0}, {0, side}, {}}; }
+
+Bitmap Painted(const DrawList& list, int width, int height) {
+  OffscreenPainter painter(width, height);
+  painter.Paint(list);
+  return painter.Output();
+}
+
+TEST(Painting, TranslucentTrianglesCoverEachPixelOnce) {
+  DrawList list{{8, 8}};
+  AddQuad(list, nullptr, Square(8), {1, 0, 0, 0.5F});
+  EXPECT_THAT(Painted(list, 8, 8).pixels, testing::Each(0xFF800000));
+  AddQuad(list, nullptr, {{-8, 0}, {0, 8}, {8, 0}}, {0.25F, 0, 0, 1}).additive = true;
+  EXPECT_THAT(Painted(list, 8, 8).pixels, testing::Each(0xFFC00000));
+}
+
+TEST(Painting, PicturesAreRotatedTintedAndFiltered) {
+  Bitmap red_then_white(2, 1, kWhite);
+  red_then_white.At(0, 0) = kRed;
+  DrawList list{{9, 9}};
+  AddQuad(list, PictureOf(red_then_white), {{0, 9}, {-9, 0}, {9, 0}}, {1, 1, 0, 1});
+  const Bitmap output = Painted(list, 9, 9);
+  EXPECT_EQ(output.At(4, 0), kRed);
+  EXPECT_EQ(output.At(4, 4), 0xFFFF8000);
+  EXPECT_EQ(output.At(4, 8), 0xFFFFFF00);
+}
+
+TEST(Painting, AShrunkenCutOutHasNoDarkFringe) {
+  Bitmap dots(16, 16);
+  for (int i = 0; i < 16; i += 3) dots.At(i, i) = kWhite;
+  DrawList list{{4, 4}};
+  AddQuad(list, nullptr, Square(4));
+  AddQuad(list, PictureOf(dots), Square(4));
+  EXPECT_THAT(Painted(list, 4, 4).pixels, testing::Each(kWhite));
+}
+
+TEST(Painting, AWiderOutputGetsBarsAndScaledClips) {
+  DrawList list{{10, 10}};
+  AddQuad(list, nullptr, {{90, 0}, {0, 90}, {-40, -40}}).clip = {{-50, 0}, {50, 5}};
+  const Bitmap output = Painted(list, 40, 20);
+  for (const auto& [x, y, pixel] :
+       {std::tuple{9, 0, kBlack}, {10, 0, kWhite}, {29, 9, kWhite}, {30, 9, kBlack}, {20, 10, kBlack}}) {
+    EXPECT_EQ(output.At(x, y), pixel) << x << ", " << y;
+  }
+}
+
+TEST(Painting, ADamagedPictureIsReportedOnceAndSkipped) {
+  for (const std::string& bytes : {Bitmap(64, 64, kRed).ToPng().substr(0, 70), std::string("\xFF\xD8\xFF junk"), {}}) {
+    DrawList list{{4, 4}};
+    AddQuad(list, std::make_shared<Picture>(Picture{"damaged", [&] { return bytes; }}), Square(4));
+    const int errors = LoggedErrorCount();
+    OffscreenPainter painter(4, 4);
+    painter.Paint(list);
+    painter.Paint(list);
+    EXPECT_EQ(LoggedErrorCount(), errors + 1);
+    EXPECT_THAT(painter.Output().pixels, testing::Each(kBlack));
+  }
+}
+
+TEST(Painting, TheCacheKeepsSmallCopiesAndEvictsTheOldest) {
+  struct : Surface {
+    std::unique_ptr<Texture> Upload(Bitmap bitmap) override {
+      width = bitmap.width;
+      return std::make_unique<Texture>();
+    }
+    void DrawTriangles(const Texture*, std::span<const Vertex>, const Rect&, bool) override {}
+    int width = 0;
+  } surface;
+  Compositor compositor(surface, 2 * 16 * 16 * 4);
+  int reads[3] = {};
+  DrawList lists[3];
+  for (int i = 0; i < 3; ++i) {
+    lists[i].screenSize = {16, 16};
+    AddQuad(lists[i], PictureOf(Bitmap(64, 64, kRed), &reads[i]), Square(16));
+  }
+  for (const int i : {0, 1, 0, 2, 0, 1}) compositor.Draw(lists[i], {16, 16});
+  EXPECT_THAT(reads, testing::ElementsAre(1, 2, 1));
+  EXPECT_EQ(surface.width, 16);
+  compositor.Draw(lists[1], {24, 24});
+  EXPECT_EQ(surface.width, 32);
+}
+
+TEST(TextLayout, OnlyOurTagsAreMarkup) {
+  for (const auto& [markup, plain] :
+       {std::pair{"<b>a<i>b</b></i><color=#ff000080>c<size=30>", "abc"},
+        {"1 < 2 <u>&amp; <color=#12> <size=> <b", "1 < 2 <u>&amp; <color=#12> <size=> <b"},
+        {"</b>雨<<b>", "雨<"},
+        {"a\xFF", "a\uFFFD"}}) {
+    EXPECT_EQ(PlainText(markup), plain);
+  }
+  EXPECT_EQ(CountCharacters("<b>雨</b>a"), 2);
+}
+
+TEST(TextLayout, EveryLanguageWrapsToTheSameLineHeight) {
+  for (const auto& [language, text] : {std::pair{"en", "It has rained since <b>noon</b> — café"},
+                                       {"zh-cn", "从中午起就一直在下雨，伞却是干的……"},
+                                       {"zh-tw", "從中午起就一直在下雨，傘卻是乾的。"},
+                                       {"ja", "昼からずっと雨なのに、傘は乾いている"},
+                                       {"ko", "정오부터 계속 비가 내렸는데 우산은"}}) {
+    const auto layout = LayOutText({.text = text, .language = language, .size = 20, .wrapWidth = 220});
+    EXPECT_LE(layout->Size().x, 220) << language;
+    EXPECT_EQ(layout->Size().y, 50) << language;
+    EXPECT_FALSE(layout->HasMissingGlyphs()) << language;
+  }
+  EXPECT_TRUE(LayOutText({.text = "\U000E0F00\U0010FF00"})->HasMissingGlyphs());
+}
+
+TEST(TextLayout, TypingRevealsCharactersInPlace) {
+  const auto layout = LayOutText({.text = "HH\n<color=#ff0000>HH</color>", .size = 40});
+  const auto ink = [&](int visible, std::uint32_t color) {
+    const DrawList list{{100, 100}, {}, {{.clip = kEverywhere, .text = layout, .visibleCharacters = visible}}};
+    return static_cast<double>(std::ranges::count(Painted(list, 100, 100).pixels, color));
+  };
+  EXPECT_EQ(ink(0, kWhite), 0);
+  EXPECT_EQ(ink(3, kWhite), ink(-1, kWhite));
+  EXPECT_EQ(ink(3, kRed), 0);
+  EXPECT_NEAR(ink(4, kRed) / ink(-1, kRed), 0.5, 0.2);
+}
+
+TEST(DeveloperGui, TakesOnlyWhatLandsOnItsWidgets) {
+  using Kind = InputEvent::Kind;
+  Gui gui({400, 300});
+  int clicks = 0;
+  std::string text = "a";
+  Vec2 scroll;
+  const GuiLayer layer([&](Gui& on) {
+    on.BeginScrollView({{100, 0}, {400, 200}}, scroll, {200, 900});
+    clicks += on.Button({{0, 0}, {100, 50}}, "关闭");
+    on.TextField({{0, 60}, {100, 100}}, text);
+    on.EndScrollView();
+  });
+  // Events come in one go, as they do when a frame is slow.
+  const auto send = [&](std::initializer_list<InputEvent> events) {
+    bool taken = true;
+    for (const InputEvent& event : events) taken &= gui.Post(event);
+    for (int frame = 0; frame < 5; ++frame) gui.Step(0.02F);
+    return taken;
+  };
+  const auto click = [&](Vec2 at) { return send({{Kind::PointerDown, at}, {Kind::PointerUp, at}}); };
+
+  send({});
+  EXPECT_FALSE(click({50, 25}));
+  EXPECT_TRUE(click({150, 25}));
+  EXPECT_EQ(clicks, 1);
+  click({190, 80});
+  EXPECT_TRUE(send({{.kind = Kind::Text, .text = "雨x"}, {.kind = Kind::KeyDown, .text = "backspace"}}));
+  EXPECT_EQ(text, "a雨");
+  send({{Kind::Wheel, {190, 80}, {0, -1}}});
+  EXPECT_GT(scroll.y, 0);
+}
+
+}  // namespace
+}  // namespace platform
