@@ -205,8 +205,8 @@ void Window_Common::ShowClickEffect() {
   UIRoot::Instance()->HideWeakGuide();
   const engine::Vec2 pointer = engine::PointerPosition();
   const std::vector<engine::Node*> hits = engine::RaycastAll(pointer);
-  // Only on the scene: whatever is in front of it answers a tap by itself.
-  if (!hits.empty() && !hits.front()->GetInParent<MissionBase>()) return;
+  // Only on a room's bare picture: anything else answers a tap by itself.
+  if (!hits.empty() && !hits.front()->Get<PanelBase>()) return;
   m_ClickEffectTrans->SetWorldPosition(pointer);
   m_ClickTweener.Restart();
 }
