@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Types;
+}
+
+void RegisterCoreComponents(engine::Types& types);

@@ -1,0 +1,79 @@
+#include "core/devconsole/dev_items.h"
+
+#include <algorithm>
+
+#include "core/devconsole/dev_gui_renderer.h"
+#include "core/text.h"
+
+using engine::Rect;
+using engine::Vec2;
+
+namespace QuorVia::Develope {
+namespace {
+
+constexpr Vec2 kButtonSize{200, 50};
+constexpr float kSpacing = 10;
+constexpr int kPerColumn = 15;
+constexpr float kTopMargin = 100;
+
+}  // namespace
+
+Rect DevPannel::GetRect(int index) {
+  const int column = index / kPerColumn;
+  const int row = index % kPerColumn;
+  const Vec2 corner =
+      Vec2{static_cast<float>(column), static_cast<float>(row)} * (kButtonSize + Vec2{kSpacing, kSpacing});
+  return {corner, corner + kButtonSize};
+}
+
+void DevPannel::AddContent(DevItem item) {
+  if (item && std::ranges::find(contents_, item) == contents_.end()) contents_.push_back(std::move(item));
+}
+
+IDevGUIRenderer* DevPannel::FindChild(std::string_view name) const {
+  const auto found = std::ranges::find(contents_, name, &IDevGUIRenderer::NameID);
+  return found == contents_.end() ? nullptr : found->get();
+}
+
+void DevPannel::OnGUI(const DevCanvas& canvas, const Rect& /*rect*/) {
+  // A copy, since a button may add items.
+  const std::vector<DevItem> items = contents_;
+  const int last = std::max(static_cast<int>(items.size()) - 1, 0);
+  const Vec2 extent{GetRect(last).max.x, GetRect(std::min(last, kPerColumn - 1)).max.y};
+  canvas.gui.BeginScrollView({{0, kTopMargin * canvas.scale}, canvas.gui.ScreenSize()}, scrollPos_,
+                             extent * canvas.scale);
+  for (int index = 0; const DevItem& item : items) item->OnGUI(canvas, GetRect(index++));
+  canvas.gui.EndScrollView();
+}
+
+void BaseDevButton::OnGUI(const DevCanvas& canvas, const Rect& rect) {
+  if (canvas.gui.Button(canvas.ToScreen(rect), NameID)) OnClick();
+}
+
+void DevButtonBack::Back() {
+  if (previous_) {
+    DevGUIRenderer::SetPannel(previous_);
+  } else {
+    DevGUIRenderer::ToggleVisible(false);
+  }
+}
+
+void DevButtonNext::Next() { DevGUIRenderer::SetPannel(next_.get()); }
+
+void DevButtonDelegate::OnGUI(const DevCanvas& canvas, const Rect& rect) {
+  BaseDevButton::OnGUI(canvas, rect);
+  if (getName_) NameID = text::Split(getName_(), '/').back();
+}
+
+void DevLabel::OnGUI(const DevCanvas& canvas, const Rect& rect) {
+  platform::GuiTextStyle style = DevDrawStyle::labelStyle;
+  style.size *= canvas.scale;
+  canvas.gui.Box(canvas.ToScreen(rect), DevDrawStyle::labelBackgroundStyle);
+  canvas.gui.Label(canvas.ToScreen(rect), Text(), style);
+}
+
+}  // namespace QuorVia::Develope
+
+void DevInput::OnGUI(const QuorVia::Develope::DevCanvas& canvas, const Rect& rect) {
+  if (canvas.gui.TextField(canvas.ToScreen(rect), m_Input)) engine::Call(onInputComplete_, m_Input);
+}

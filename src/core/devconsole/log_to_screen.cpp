@@ -1,0 +1,128 @@
+#include "core/devconsole/log_to_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/text.h"
+#include "engine/runtime.h"
+
+using engine::Rect;
+using engine::Vec2;
+using platform::LogLevel;
+
+namespace {
+
+constexpr float kBarHeight = 40;
+constexpr float kButtonWidth = 200;
+constexpr float kMargin = 8;
+constexpr float kScrollBarWidth = 24;
+constexpr float kLineHeight = 1.5F;  // in font sizes
+constexpr float kByteWidth = 0.6F;   // generous for Latin letters and Chinese characters alike
+constexpr float kViewerFontSize = 15;
+constexpr float kGestureStep = 12;
+
+engine::Color ColorOf(LogLevel type) {
+  if (type == LogLevel::kError) return {1, 0.3F, 0.3F, 1};
+  return type == LogLevel::kWarning ? engine::Color{1, 0.92F, 0.02F, 1} : engine::Color::White();
+}
+
+float HeightOf(const std::string& message, float fontSize, float width) {
+  float lines = 0;
+  for (const std::string& line : text::Split(message, '\n')) {
+    lines += std::floor(static_cast<float>(line.size()) * kByteWidth * fontSize / width) + 1;
+  }
+  return lines * kLineHeight * fontSize;
+}
+
+}  // namespace
+
+void LogToScreen::Awake() {
+  listener_.emplace([this](LogLevel level, std::string_view message) {
+    const std::lock_guard lock(mutex_);
+    if (level == LogLevel::kError && opensOnError_) m_DrawWindow = true;
+    logs_.push_back({std::string(message), level});
+  });
+  layer_.emplace([this](platform::Gui& gui) { Draw(gui); });
+}
+
+std::vector<LogToScreen::Entry> LogToScreen::VisibleEntries() {
+  const std::lock_guard lock(mutex_);
+  std::vector<Entry> entries = logs_;
+  if (collapse) entries.erase(std::ranges::unique(entries, {}, &Entry::message).begin(), entries.end());
+  return entries;
+}
+
+bool LogToScreen::IsShown() {
+  const std::lock_guard lock(mutex_);
+  return m_DrawWindow;
+}
+
+void LogToScreen::SetShown(bool shown) {
+  const std::lock_guard lock(mutex_);
+  m_DrawWindow = shown;
+}
+
+void LogToScreen::Clear() {
+  const std::lock_guard lock(mutex_);
+  logs_.clear();
+}
+
+void LogToScreen::Draw(platform::Gui& gui) {
+  if (!IsActiveAndEnabled() || !IsShown()) return;
+  const Vec2 corner{gui.ScreenSize().x, std::floor(gui.ScreenSize().y * heightShare_)};
+  gui.Box({{}, corner}, {0, 0, 0, 0.88F});
+  DrawList(gui, {{kMargin, 0}, {corner.x, corner.y - kBarHeight}});
+  DrawToolBar(gui, {{0, corner.y - kBarHeight}, corner});
+}
+
+void LogToScreen::DrawList(platform::Gui& gui, const Rect& frame) {
+  const float width = frame.Size().x - kScrollBarWidth;
+  const std::vector<Entry> entries = VisibleEntries();
+  std::vector<float> tops{0};
+  for (const Entry& entry : entries) tops.push_back(tops.back() + HeightOf(entry.message, fontSize_, width));
+
+  gui.BeginScrollView(frame, scrollPosition_, {width, tops.back()});
+  for (size_t i = 0; i < entries.size(); ++i) {
+    gui.Label({{0, tops[i]}, {width, tops[i + 1]}}, entries[i].message, {fontSize_, ColorOf(entries[i].type)});
+  }
+  gui.EndScrollView();
+}
+
+void LogToScreen::DrawToolBar(platform::Gui& gui, const Rect& bar) {
+  float left = bar.min.x + kMargin;
+  const auto next = [&] {
+    left += kButtonWidth + kMargin;
+    return Rect{{left - kButtonWidth - kMargin, bar.min.y + kMargin / 2}, {left - kMargin, bar.max.y - kMargin / 2}};
+  };
+  if (gui.Button(next(), "Clear")) Clear();
+  if (gui.Button(next(), "Close")) SetShown(false);
+  if (gui.Button(next(), collapse ? "[x] Collapse" : "[  ] Collapse")) collapse = !collapse;
+  gui.Label(next(), "Console", {.align = platform::TextAlign::Centre});
+}
+
+LogViewer::LogViewer() {
+  heightShare_ = 1;
+  fontSize_ = kViewerFontSize;
+  opensOnError_ = false;
+  SetShown(false);
+}
+
+void LogViewer::Update() {
+  const Vec2 point = engine::PointerPosition();
+  if (!engine::PointerIsDown() || engine::PointerWentDown()) {
+    lastPoint_ = point;
+    lastStep_ = {};
+    turned_ = 0;
+  }
+  const Vec2 step = point - lastPoint_;
+  if (step.Length() < kGestureStep) return;
+  if (lastStep_ != Vec2()) {
+    turned_ += std::atan2(lastStep_.x * step.y - lastStep_.y * step.x, lastStep_.x * step.x + lastStep_.y * step.y);
+  }
+  lastPoint_ = point;
+  lastStep_ = step;
+  // A hand seldom closes the last circle.
+  const float circles = std::abs(turned_) / (2 * std::numbers::pi_v<float>);
+  if (numOfCircleToShow > 0 && std::lround(circles) >= numOfCircleToShow) SetShown(true);
+}

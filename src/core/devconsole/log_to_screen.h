@@ -1,0 +1,63 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "platform/gui.h"
+#include "platform/log.h"
+
+// Collects every line of the log and shows them in a window over the top quarter of the screen.
+class LogToScreen : public engine::Component {
+ public:
+  struct Entry {
+    std::string message;
+    platform::LogLevel type;
+  };
+
+  // What the list shows now.
+  std::vector<Entry> VisibleEntries();
+  bool IsShown();
+  void SetShown(bool shown);
+  void Clear();
+
+  void Awake() override;
+
+  bool collapse = false;  // hides a message that equals the one before it
+
+ protected:
+  float heightShare_ = 0.25F;
+  float fontSize_ = 30;
+  bool opensOnError_ = true;
+
+ private:
+  void Draw(platform::Gui& gui);
+  void DrawList(platform::Gui& gui, const engine::Rect& frame);
+  void DrawToolBar(platform::Gui& gui, const engine::Rect& bar);
+
+  // Lines come from any thread.
+  std::mutex mutex_;
+  std::vector<Entry> logs_;
+  bool m_DrawWindow = true;
+  engine::Vec2 scrollPosition_;
+  std::optional<platform::LogListener> listener_;
+  std::optional<platform::GuiLayer> layer_;
+};
+
+// The console's log viewer: fills the screen, in small print, and opens only when asked or on a gesture.
+class LogViewer : public LogToScreen {
+ public:
+  LogViewer();
+
+  // Drawing this many circles in one stroke opens it; 0 for never.
+  int numOfCircleToShow = 0;
+
+  void Update() override;
+
+ private:
+  engine::Vec2 lastPoint_;
+  engine::Vec2 lastStep_;
+  float turned_ = 0;  // radians in this stroke
+};
