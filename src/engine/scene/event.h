@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -12,6 +13,7 @@ class Event {
   struct Binding {
     Ref<Object> target;
     std::function<void(Object&)> call;
+    std::string name;  // as the template writes it, without the path: "Toggle_Sel(2)"
   };
 
   void Invoke() const;

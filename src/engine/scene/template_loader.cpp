@@ -259,10 +259,12 @@ void TemplateLoader::Bind(Event& event, const Value& call) {
   Node* node = hasPath && dot > 0 ? ResolveNode(ScalarAt(name.substr(0, dot), call)) : current_;
   if (!node) return;
   name.erase(0, dot + 1);
+  const std::string written = call.text.substr(dot + 1);
 
   if (name == "SetActive" && Suits(TypeInfo::Argument::Bool, argument)) {
     const bool active = argument == "true";
-    event.bindings.push_back({node, [active](Object& target) { static_cast<Node&>(target).SetActive(active); }});
+    event.bindings.push_back(
+        {node, [active](Object& target) { static_cast<Node&>(target).SetActive(active); }, written});
     return;
   }
   for (; node; node = hasPath ? nullptr : node->parent_) {
@@ -270,9 +272,11 @@ void TemplateLoader::Bind(Event& event, const Value& call) {
       const TypeInfo::Handler* handler = types_.Of(*component)->FindHandler(name);
       if (!handler) continue;
       if (!Suits(handler->argument, argument)) return Fail(call, "wrong argument in '" + call.text + "'");
-      event.bindings.push_back({component.get(), [handler, given = argument.value_or("")](Object& target) {
+      event.bindings.push_back({component.get(),
+                                [handler, given = argument.value_or("")](Object& target) {
                                   handler->call(static_cast<Component&>(target), given);
-                                }});
+                                },
+                                written});
       return;
     }
   }
