@@ -23,6 +23,7 @@ class InitPanel : public engine::Component {
 
  private:
   void GoDetectivePanel(engine::Action call);
+  void RevealHub(float seconds);
 
   std::string m_StrText;
 };

@@ -24,6 +24,8 @@ class SoundManager : public engine::Component {
   void PlayBGM();
   void PauseBGM();
   void StopBGM();
+  // Switches the setting, and pauses or resumes the music with it.
+  void ToggleSound();
 
   // The office's five records.
   void PlayDetectiveBGM();

@@ -103,10 +103,9 @@ class UIRoot : public engine::Component {
  private:
   void Init();
   void FitScreen();
-  void BuildTweens();
+  void PrepareOverlays();
   void OnSaveDataError(const std::string& fileName);
-  engine::Tween FadeLoadText(float alpha, float seconds);
-  void FlyIn(float delay, std::function<void(GetClueEffect&)> play);
+  engine::Tween FadeLoadTextIn(float seconds);
   GetClueEffect* CopyEffect();
   engine::Tween Shake();
 

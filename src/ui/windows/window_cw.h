@@ -33,6 +33,7 @@ class Window_CW : public Window<Window_CW, WindowName::Window_CW> {
   void ShowHpNotEnough();
   void ShowTicketsNotEnough();
 
+  void ShowReward(StoreTab good, int count);
   void ShowGetTicket(int count);
   void ShowGetTip(int count);
   void ShowGetHP(int count);
@@ -69,7 +70,6 @@ class Window_CW : public Window<Window_CW, WindowName::Window_CW> {
   void SetTexts(const std::string& title, const std::string& content);
   void Ask(const std::string& title, const std::string& content, engine::Action yes);
   void ShowNotEnough(const std::string& contentId, StoreTab tab);
-  void ShowReward(const std::string& formatId, int count);
   void ShowRetry(const std::string& contentId, engine::Action retry);
   void Answer(const engine::Action& action);
 

@@ -4,6 +4,7 @@
 
 #include "ui/window_manager.h"
 
+// In the order of the store's tabs.
 enum class GiftType { Gift_HP, Gift_Gold, Gift_Tip, Gift_Ticket };
 std::span<const std::string_view> EnumNames(GiftType);
 

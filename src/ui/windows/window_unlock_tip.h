@@ -18,6 +18,7 @@ class Window_UnlockTipBase : public WindowBase {
   void Open() override;
 
   void Btn_Unlock();
+  void Btn_Leave();
 
   engine::Ref<engine::Text> m_TicketText;
   engine::Ref<engine::Image> m_TitleImage;
