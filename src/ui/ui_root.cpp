@@ -85,8 +85,7 @@ void UIRoot::Awake() { TheOne<UIRoot>() = this; }
 
 void UIRoot::Start() {
   Q_SDK::EventCenter::AddEvent(this, FileManager::kEncryptErrorEvent, [this](const std::any& file) {
-    const auto* name = std::any_cast<std::string>(&file);
-    OnSaveDataError(name ? *name : "");
+    OnSaveDataError(Q_SDK::EventCenter::TextOf(file));
   });
 }
 
@@ -109,7 +108,7 @@ void UIRoot::Init() {
   PrepareOverlays();
   WindowManager::Instance()->OpenWindow(m_TextIntro ? WindowName::CnTxtTransition : WindowName::LogoTransition);
   Q_SDK::EventCenter::AddEvent(this, Q_SDK::EventCenterName::PlayVideoName, [](const std::any& network) {
-    if (const auto* name = std::any_cast<std::string>(&network)) GameAnalysis::PlayAdNameEvent(*name);
+    GameAnalysis::PlayAdNameEvent(Q_SDK::EventCenter::TextOf(network));
   });
 }
 

@@ -23,7 +23,9 @@ constexpr std::array<Good, 4> kGoods{{
 
 }  // namespace
 
-void Grant(StoreTab good, int count) { kGoods.at(good).setHeld(kGoods.at(good).held() + count); }
+int Held(StoreTab good) { return kGoods.at(good).held(); }
+
+void Grant(StoreTab good, int count) { kGoods.at(good).setHeld(Held(good) + count); }
 
 std::string GrantText(StoreTab good, int count) {
   return LanguageManager::Format(kGoods.at(good).grantTextId, {std::to_string(count)});

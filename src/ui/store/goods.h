@@ -7,6 +7,7 @@
 // The four goods, each known by its tab in the store.
 namespace goods {
 
+int Held(StoreTab good);
 // HP may go above its maximum.
 void Grant(StoreTab good, int count);
 // "You received 5 gold."

@@ -4,7 +4,7 @@
 #include "game/game_data_manager.h"
 #include "game/game_factory.h"
 #include "game/language_manager.h"
-#include "sdk/platform.h"
+#include "sdk/platform_flags.h"
 #include "services/analytics/game_analysis.h"
 #include "ui/sound_manager.h"
 #include "ui/store/goods.h"

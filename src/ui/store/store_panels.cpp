@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kHideEvent = "HideStoreWeakGuide";
 constexpr const char* kAutoHide = "AutoHideWeakGuide";
-constexpr engine::Seconds kPointingTime{3};
+constexpr float kPointingSeconds = 3;
 
 }  // namespace
 
@@ -53,10 +53,10 @@ void StoreFreeWeakGuide::OnDestroy() { Q_SDK::EventCenter::RemoveEvent(this); }
 
 void StoreFreeWeakGuide::ShowWeakGuide() {
   m_WeakGuide->SetActive(true);
-  DelayCallAction::AddCoroutine(kAutoHide, DelayCallAction::Delay(kPointingTime, Guard([this] { m_WeakGuide->SetActive(false); })));
+  DelayCallAction::Instance()->AddCoroutine(kAutoHide, DelayCallAction::Delay(kPointingSeconds, Guard([this] { m_WeakGuide->SetActive(false); })));
 }
 
 void StoreFreeWeakGuide::HideWeakGuide() {
-  DelayCallAction::RemoveCoroutine(kAutoHide);
+  DelayCallAction::Instance()->RemoveCoroutine(kAutoHide);
   m_WeakGuide->SetActive(false);
 }

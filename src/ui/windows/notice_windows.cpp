@@ -8,7 +8,7 @@
 #include "game/links.h"
 #include "platform/host.h"
 #include "sdk/local_notification.h"
-#include "sdk/platform.h"
+#include "sdk/platform_flags.h"
 #include "sdk/tools.h"
 #include "services/analytics/game_analysis.h"
 #include "ui/sound_manager.h"

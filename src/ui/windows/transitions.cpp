@@ -2,7 +2,7 @@
 
 #include "engine/scene/types.h"
 #include "game/game_manager.h"
-#include "sdk/platform.h"
+#include "sdk/platform_flags.h"
 #include "ui/windows/window_start.h"
 
 namespace tween = engine::tween;

@@ -7,7 +7,7 @@
 #include "game/game_manager.h"
 #include "game/language_manager.h"
 #include "platform/host.h"
-#include "sdk/game_clock.h"
+#include "sdk/game_tools.h"
 #include "ui/sound_manager.h"
 #include "ui/store/goods.h"
 #include "ui/store/window_store.h"

@@ -82,7 +82,7 @@ void Window_Setting::Btn_LanguageClick() {
   SoundManager::PlayClick();
   GameDataManager::SetLanguage(NextLanguage(GameDataManager::Language()));
   LanguageManager::Instance().GetLanguageInfo();
-  NotificationCenter::Instance().PostNotification(NotifyType::RefreshLanguage);
+  NotificationCenter::Instance().DoNotificationCenter(NotificationName::RefreshLanguage);
   RefreshLanguage();
 }
 

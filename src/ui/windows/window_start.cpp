@@ -110,7 +110,7 @@ void Window_Start::Start() {
   m_ClearBtn->color.a = 0;
   m_ClearBtn->node()->SetActive(GameDataManager::LastMission() > 0);
   if (UIRoot::Instance()->IsPad) UIRoot::Instance()->ShowPadBorad();
-  m_VerText->SetText("Ver:" + Q_SDK::Tools::GetAppVersion() + "_" + std::to_string(Q_SDK::Tools::GetAppVersionCode()));
+  m_VerText->SetText("Ver:" + Q_SDK::Tools::GetAppVersion() + "_" + Q_SDK::Tools::GetAppVersionCode());
   m_DebugBtn->SetActive(false);
 }
 

@@ -7,7 +7,7 @@
 #include "game/game_data_manager.h"
 #include "game/language_manager.h"
 #include "platform/log.h"
-#include "sdk/game_clock.h"
+#include "sdk/game_tools.h"
 #include "sdk/tools.h"
 #include "ui/ui_root.h"
 #include "ui/windows/window_start.h"
