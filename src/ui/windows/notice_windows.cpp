@@ -1,6 +1,5 @@
 #include "ui/windows/notice_windows.h"
 
-#include "ads/max/max_ad_sdk_register.h"
 #include "engine/bundles/bundle.h"
 #include "engine/scene/types.h"
 #include "game/game_data_manager.h"
@@ -15,6 +14,10 @@
 #include "ui/store/goods.h"
 #include "ui/ui_root.h"
 #include "ui/windows/window_cw.h"
+
+struct MaxAdSDKRegister {
+  static void Init();
+};
 
 namespace {
 
@@ -133,7 +136,8 @@ bool Window_IDFA::WasOffered() { return Preferences().GetInt(kIdfaOffered) == 1;
 
 void Window_IDFA::OnEnable() {
   using namespace language;
-  const int tag = Choose(GameDataManager::Language(), kSimplifiedChinese, kEnglish, kJapanese, kKorean, kSimplifiedChinese);
+  const int tag =
+      Choose(GameDataManager::Language(), kSimplifiedChinese, kEnglish, kJapanese, kKorean, kSimplifiedChinese);
   ShowResource(*m_Bg, "IDFA/IDFA_Bg_", tag);
   ShowResource(*m_Btn, "IDFA/IDFABtn_", tag);
 }
