@@ -1,5 +1,6 @@
 #include "app/component_types.h"
 
 #include "engine/scene/types.h"
+#include "ui/components.h"
 
-void RegisterComponentTypes([[maybe_unused]] engine::Types& types) {}
+void RegisterComponentTypes(engine::Types& types) { RegisterUiComponents(types); }
