@@ -92,7 +92,7 @@ class DetectiveRoomPanel : public PanelBase {
   void PickUp();
   void HangUp();
   void Answer(const std::string& paragraph, bool save = false);
-  void PointAtCaseFile();
+  void PointTheWay();
 
   engine::Tween giftShake_;
 };

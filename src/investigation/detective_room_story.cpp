@@ -22,6 +22,7 @@ using script::Seen;
 namespace {
 
 constexpr auto kAllSolved = static_cast<MissionName>(kMissionCount);
+constexpr const char* kMapButton = "Btn_打开地图";
 constexpr engine::Vec2 kPhoneSpot{424, -93};
 constexpr float kPhoneSpotRadius = 60;
 constexpr engine::Seconds kFirstWordsDelay{0.5F};
@@ -75,7 +76,7 @@ void DetectiveRoomPanel::RunStoryStep() {
 
 void DetectiveRoomPanel::ArriveBeforeChapter4() {
   m_M4FileObj->SetActive(true);
-  const auto point = [this] { PointAtCaseFile(); };
+  const auto point = [this] { PointTheWay(); };
   if (!Reached("M4Start")) {
     SayOnce(this, "S6135", point);
   } else if (Seen("S6144")) {
@@ -102,7 +103,7 @@ void DetectiveRoomPanel::ArriveBeforeChapter5() {
     });
   };
   if (!Seen("S6157")) return Say(this, "S6157", firstCall);
-  Seen("S6132") ? PointAtCaseFile() : firstCall();
+  Seen("S6132") ? PointTheWay() : firstCall();
 }
 
 void DetectiveRoomPanel::ArriveBeforeChapter6() {
@@ -154,7 +155,7 @@ void DetectiveRoomPanel::ChatFinish(const std::string& paragraphId) {
   const auto leadOn = [this](const char* flag) {
     return [this, flag] {
       GameDataManager::SaveGuideData(flag);
-      PointAtCaseFile();
+      PointTheWay();
     };
   };
   const std::map<std::string, engine::Action> sequels{
@@ -165,7 +166,7 @@ void DetectiveRoomPanel::ChatFinish(const std::string& paragraphId) {
          m_NewspaperPanel->SetActive(true);
          SayUnsaved(this, "S6120", [] { GameDataManager::SaveGuideData("M3Start"); });
        }},
-      {"S6132", [this] { PointAtCaseFile(); }},
+      {"S6132", [this] { PointTheWay(); }},
       {"S6163", leadOn("M5Start2")},
       {"S8002", leadOn("M7Start")},
       {"S9001", [&] { SayUnsaved(this, "S9002", leadOn("M9Start")); }},
@@ -180,7 +181,7 @@ void DetectiveRoomPanel::ChatFinish(const std::string& paragraphId) {
 void DetectiveRoomPanel::GuideToFirstCase() {
   const auto spotlightCase = [this] { Guide::Instance()->InitClick(node()->Find("MapImage/MapSelButton1"), "guide2"); };
   m_OpnePhoenBtnObj->SetActive(true);
-  Guide::Instance()->InitClick(node()->Find("Btn_打开地图"), "guide1",
+  Guide::Instance()->InitClick(node()->Find(kMapButton), "guide1",
                                Guard([this, spotlightCase] { Say(this, "S6002", spotlightCase); }));
 }
 
@@ -247,4 +248,6 @@ void DetectiveRoomPanel::Answer(const std::string& paragraph, bool save) {
   GameFactory::StartChat(paragraph, Guard([this](const std::string& ended) { ChatFinish(ended); }), save);
 }
 
-void DetectiveRoomPanel::PointAtCaseFile() { UIRoot::Instance()->ShowWeakGuide(m_M4FileObj); }
+void DetectiveRoomPanel::PointTheWay() {
+  UIRoot::Instance()->ShowWeakGuide(m_M4FileObj->ActiveSelf() ? m_M4FileObj.get() : node()->Find(kMapButton));
+}
