@@ -1,7 +1,57 @@
 #include "app/start_hooks.h"
 
-void PlugInStandIns() {}
+#include "core/crash_report.h"
+#include "core/devconsole/develope_manager.h"
+#include "core/hooks.h"
+#include "core/log.h"
+#include "core/settings.h"
+#include "game/game_data_manager.h"
+#include "game/game_manager.h"
+#include "game/language_manager.h"
+#include "local/crash_log.h"
+#include "local/desktop_bridge.h"
+#include "local/loopback_server.h"
+#include "local/web_services.h"
+#include "platform/host.h"
+#include "sdk/hooks.h"
+#include "sdk/native_bridge.h"
+#include "sdk/qsdk.h"
+#include "sdk/servertime/get_server_time.h"
+#include "sdk/tools.h"
 
-void BeforeFirstScene() {}
+namespace {
 
-void AfterFirstScene() {}
+// The core and the SDK cannot include the subsystems above them.
+void ConnectSubsystems() {
+  CoreHooks& core = CoreHooks::Get();
+  core.gameManagerNode = [] { return GameManager::Exists() ? GameManager::Instance().node() : nullptr; };
+  core.textById = [](const std::string& id) { return LanguageManager::GetText(id); };
+  core.textByNumber = [](int id) { return LanguageManager::GetText(id); };
+
+  Q_SDK::Hooks& sdk = Q_SDK::Hooks::Get();
+  sdk.gameServerTime = [] { return GameDataManager::Instance().ServerTime; };
+  sdk.analyticsDeviceId = Q_SDK::Tools::GetIdfa;
+}
+
+}  // namespace
+
+void PlugInStandIns() {
+  platform::Host& host = platform::CurrentHost();
+  AndroidJavaClassMgr::Instance().SetAppUtils(std::make_shared<local::DesktopBridge>(host));
+  CrashReport::SetReporter(std::make_shared<local::CrashLog>(host));
+
+  auto& server = engine::Global<local::LoopbackServer>();
+  Settings::SetLoopbackAddress([&server] { return server.Address(); });
+  local::AddTimeServices(server, host.clock);
+  local::AddPage(server, "privacy");
+  local::AddPage(server, "terms");
+}
+
+void BeforeFirstScene() {
+  ConnectSubsystems();
+  Log::ForceOpenLog();
+  Q_SDK::GetServerTime::DataStandardTime();
+  QSDK::Init();
+}
+
+void AfterFirstScene() { QuorVia::Develope::DevelopeManager::InitAuto(); }
