@@ -33,7 +33,9 @@ class Driving : public GameFixture {
     caption->Add<engine::Text>()->SetText("<b>Ring</b>");
   }
 
-  std::string Run(const std::string& line) { return RunCommand(Game(), line).json; }
+  std::string Run(const std::string& line) { return RunCommand(Game(), album, line).json; }
+
+  solve::Album album;
 
   engine::Node* button = nullptr;
   int clicks = 0;
@@ -73,7 +75,7 @@ TEST_F(Driving, BadCommandsFailAndOnlyActionsAreRecorded) {
   Game().recorder = [&](const std::string& command) { recorded.push_back(command); };
   for (const char* bad :
        {"dance", "wait", "wait -1", "wait 1s", "tap 1", "tap 300 200 7", "type", "shot /proc/x.png"}) {
-    const Answer answer = RunCommand(Game(), bad);
+    const Answer answer = RunCommand(Game(), album, bad);
     EXPECT_FALSE(answer.ok) << bad;
     EXPECT_THAT(answer.json, HasSubstr(bad));
   }

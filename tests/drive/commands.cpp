@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/solve/player.h"
 #include "platform/log.h"
 
 namespace {
@@ -58,7 +59,7 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
-void Run(Driver& driver, Arguments& arguments, Json& answer) {
+void Run(Driver& driver, solve::Album& album, Arguments& arguments, Json& answer) {
   const std::string& command = arguments.command;
   if (command == "wait") {
     driver.Wait(arguments.Last(arguments.Seconds()));
@@ -85,6 +86,19 @@ void Run(Driver& driver, Arguments& arguments, Json& answer) {
     for (const auto& [path, text, overflows] : driver.Texts()) {
       texts.push_back({{"path", path}, {"text", text}, {"overflows", overflows}});
     }
+  } else if (command == "solve" || command == "review") {
+    const int number = arguments.Number<int>(), tapsBefore = driver.Taps();
+    solve::Player player(driver, album);
+    if (command == "review") {
+      player.Review(arguments.Last(number));
+    } else {
+      player.Solve(number, arguments.AtEnd() ? solve::Player::kNoLimit : arguments.Last(arguments.Number<int>()));
+    }
+    answer["finished"] = solve::FinishedCases();
+    answer["taps"] = driver.Taps() - tapsBefore;
+    answer["overflows"] = album.Overflows();
+  } else if (command == "skip") {
+    solve::SkipCases(driver, arguments.Last(arguments.Number<int>()));
   } else {
     throw std::runtime_error("there is no such command");
   }
@@ -92,11 +106,11 @@ void Run(Driver& driver, Arguments& arguments, Json& answer) {
 
 }  // namespace
 
-Answer RunCommand(Driver& driver, const std::string& line) {
+Answer RunCommand(Driver& driver, solve::Album& album, const std::string& line) {
   Json answer = {{"ok", true}, {"errors", 0}};
   try {
     Arguments arguments(line);
-    Run(driver, arguments, answer);
+    Run(driver, album, arguments, answer);
   } catch (const std::exception& error) {
     answer["ok"] = false;
     answer["error"] = line + ": " + error.what();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "drive/solve/album.h"
 
 struct Answer {
   bool ok = false;
@@ -10,4 +11,4 @@ struct Answer {
 };
 
 // Carries out one line of casebook-drive's input.
-Answer RunCommand(Driver& driver, const std::string& line);
+Answer RunCommand(Driver& driver, solve::Album& album, const std::string& line);
