@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "ads/ad_type.h"
-#include "engine/scene/component.h"
+#include "ads/ad_interface.h"
+#include "core/vrell_singleton.h"
 
 namespace Q_SDK {
 class AdCtr;
@@ -14,13 +14,16 @@ class AdCtr;
 
 // The one door through which the game reaches ads. Results come back in the next Update, never inside a network's own
 // callback. A stored callback may wait for ever (a video closed early reports nothing), so Guard what it captures.
-class AdManager : public engine::Component {
+class AdManager : public QuorVia::Core::VrellSingleton<AdManager> {
  public:
   using ADTYPE = Q_SDK::ADTYPE;
   using RewardCallback = std::function<void(bool rewarded)>;
 
+  static constexpr QuorVia::Core::VrellSingletonAttribute kAttribute{"Q_SDK/AdManager"};
+
   static void Describe(engine::Type<AdManager>& type);
-  static AdManager& Instance();
+  // Throws once the game is quitting.
+  static AdManager& Instance() { return *VrellSingleton::Instance(); }
   static void Create();
   // Runs when a rewarded video closes or fails.
   static engine::Action& OnRewardClose();
@@ -85,4 +88,12 @@ class AdManager : public engine::Component {
   std::shared_ptr<Q_SDK::AdCtr> m_AdCtr;
   float waitTime = 5;
   float interstitialAdWaitTime = 180;
+
+ private:
+  IAdInterface& Controller();
+
+  IAdInterface noController_;
 };
+
+// One frame of a cool-down. When it runs out, `over` is set and `left` is wound up again.
+void CountDownToInterstitial(float& left, float period, bool& over);

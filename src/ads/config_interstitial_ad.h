@@ -28,6 +28,7 @@ struct Config_InterstitialAd {
 
   // From a table of the bundle "gamedatas"; none, with a log line, when it is missing or unreadable.
   static std::optional<Config_InterstitialAd> Create(const std::string& fileName);
+  static std::optional<Config_InterstitialAd> FromText(const std::string& fileName, const std::string& text);
   int GetPlayState(const std::string& condition) const;
   void JsonFields(auto& field) { field("InterstitialAdConfig", InterstitialAdConfig); }
 };

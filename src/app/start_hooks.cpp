@@ -1,5 +1,8 @@
 #include "app/start_hooks.h"
 
+#include "ads/ad_manager.h"
+#include "ads/max/app_lovin_bridge.h"
+#include "ads/max/max_ad_sdk.h"
 #include "core/crash_report.h"
 #include "core/devconsole/develope_manager.h"
 #include "core/hooks.h"
@@ -8,16 +11,19 @@
 #include "game/game_data_manager.h"
 #include "game/game_manager.h"
 #include "game/language_manager.h"
+#include "local/analytics_log.h"
 #include "local/crash_log.h"
 #include "local/desktop_bridge.h"
+#include "local/house_ad_network.h"
 #include "local/loopback_server.h"
 #include "local/web_services.h"
 #include "platform/host.h"
 #include "sdk/hooks.h"
 #include "sdk/native_bridge.h"
-#include "sdk/qsdk.h"
 #include "sdk/servertime/get_server_time.h"
-#include "sdk/tools.h"
+#include "services/analytics/analytics_ga.h"
+#include "services/analytics/analyze_init.h"
+#include "services/analytics/attribution.h"
 
 namespace {
 
@@ -30,7 +36,10 @@ void ConnectSubsystems() {
 
   Q_SDK::Hooks& sdk = Q_SDK::Hooks::Get();
   sdk.gameServerTime = [] { return GameDataManager::Instance().ServerTime; };
-  sdk.analyticsDeviceId = Q_SDK::Tools::GetIdfa;
+  sdk.analyticsDeviceId = [] { return TalkingDataGA::Sink().DeviceId(); };
+  sdk.initAnalytics = AnalyzeInit::Init;
+  sdk.createAds = AdManager::Create;
+  sdk.exitAds = [] { AdManager::Instance().ExitGame(); };
 }
 
 }  // namespace
@@ -39,6 +48,8 @@ void PlugInStandIns() {
   platform::Host& host = platform::CurrentHost();
   AndroidJavaClassMgr::Instance().SetAppUtils(std::make_shared<local::DesktopBridge>(host));
   CrashReport::SetReporter(std::make_shared<local::CrashLog>(host));
+  TalkingDataGA::SetSink(std::make_shared<local::AnalyticsLog>(host));
+  SetMaxSdk(std::make_shared<local::HouseAdNetwork>());
 
   auto& server = engine::Global<local::LoopbackServer>();
   Settings::SetLoopbackAddress([&server] { return server.Address(); });
@@ -51,7 +62,8 @@ void BeforeFirstScene() {
   ConnectSubsystems();
   Log::ForceOpenLog();
   Q_SDK::GetServerTime::DataStandardTime();
-  QSDK::Init();
+  AppFlayerSDKRegister::OnBeforeSceneLoadRuntimeMethod();
+  MaxAdSDKRegister::OnBeforeSceneLoadRuntimeMethod();
 }
 
 void AfterFirstScene() { QuorVia::Develope::DevelopeManager::InitAuto(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/records/chat_data.h"
@@ -9,6 +10,9 @@
 // Gives back what an interrupted dialogue or analysis should have granted. It only ever adds.
 class FixGameDataFactory {
  public:
+  // An operation key of this and a paragraph's id says that the paragraph's grants are due.
+  static constexpr std::string_view kGrantsDuePrefix = "xxchat_";
+
   // The whole repair, of the mission opened last.
   static void FixGameData();
 

@@ -242,6 +242,11 @@ class GameDataManager {
   float attackTime = 1;
 
  private:
+  static int IntSetting(const std::string& key, int fallback = 0);
+  static void SaveFlagSetting(const std::string& key, bool value);
+  // All of a slot's files but the operation data.
+  static void DeleteMissionRecords(const std::string& slot);
+
   void InitConfigData();
   void InitChatsData();
   void InitCluesData();

@@ -34,6 +34,8 @@ class LanguageManager {
   void Init();
   void GetLanguageInfo();
   void AnalysisData(const std::vector<LanguageModel>& lines);
+  // Makes the texts that templates give by id, and the fonts, follow the language setting.
+  static void ApplyToEngine();
   std::string GetText1(const std::string& id) const;
   std::string GetText1(int id) const;
   std::string GetChatRoleFaceType(const std::string& line_id) const;

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// The two guesses of the first case's tutorial, which are taken away once it is closed.
+inline bool IsTutorialGuess(const std::string& id) { return id == "G1001" || id == "G1002"; }
+
 // One question of a case's closing.
 struct CloseCaseFlows {
   std::string FlowID;
@@ -15,7 +18,7 @@ struct CloseCaseFlows {
   std::string AskContent;
 
   bool AsksForCulprit() const { return GuessID.find("Role") != std::string::npos; }
-  bool AsksForTutorialGuess() const { return GuessID == "G1001" || GuessID == "G1002"; }
+  bool AsksForTutorialGuess() const { return IsTutorialGuess(GuessID); }
   void JsonFields(auto& field) {
     field("FlowID", FlowID);
     field("CaseChatID", CaseChatID);

@@ -40,6 +40,8 @@ struct GameTips {
   void JsonFields(auto& field) { field("TipIDs", TipIDs); }
 };
 
+void LogTipBoughtTwice(const std::string& id);
+
 struct Tipword {
   std::string ID, TextCN, TextEN, TextJP, TextRok, TextCht;
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <variant>
-#include <vector>
+#include "platform/analytics_sink.h"
 
-// An analytics event's values by name, in the order given.
-using EventParameters = std::vector<std::pair<std::string, std::variant<std::string, int>>>;
+using platform::EventParameters;

@@ -1,5 +1,6 @@
 #include "ui/windows/notice_windows.h"
 
+#include "ads/max/max_ad_sdk.h"
 #include "engine/bundles/bundle.h"
 #include "engine/scene/types.h"
 #include "game/game_data_manager.h"
@@ -14,10 +15,6 @@
 #include "ui/store/goods.h"
 #include "ui/ui_root.h"
 #include "ui/windows/window_cw.h"
-
-struct MaxAdSDKRegister {
-  static void Init();
-};
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The title's tools: deleting progress, and the developer panel.
 
 #include "ads/ad_manager.h"
+#include "ads/max/app_lovin_bridge.h"
 #include "core/storage/file_manager.h"
 #include "core/text.h"
 #include "game/game_data_manager.h"
@@ -10,10 +11,6 @@
 #include "sdk/tools.h"
 #include "ui/ui_root.h"
 #include "ui/windows/window_start.h"
-
-struct AppLovinBridge {
-  static void ShowMediationDebugger();
-};
 
 namespace {
 

@@ -48,11 +48,9 @@ struct ParagraphSource : Written<ChatIdData> {
   std::vector<LanguageModel> lines;
 };
 
-enum class MapShape { kChain, kFork, kFunnel, kLadder, kRing, kStar, kTree, kDiamond, kTimeline, kScales };
-
 // GuessNeedReasons has the cells, with their right reasons and candidates.
 struct GuessSource : Written<GuessDataInfo> {
-  MapShape shape = MapShape::kChain;
+  std::string shape;
   std::vector<std::string> captions;  // For each cell, the text id of what it asks.
   std::vector<std::string> notes;     // Ids of reasons that are pinned on the map for information.
 };

@@ -27,9 +27,6 @@ constexpr int kHintPrice = 1;
 constexpr int kHighestCost = 80;  // What HP regenerates to: anything dearer could be out of reach for good.
 constexpr int kIdsPerCase = 1000;
 
-constexpr std::array<std::string_view, 10> kShapes{"chain", "fork", "funnel",  "ladder",   "ring",
-                                                   "star",  "tree", "diamond", "timeline", "scales"};
-
 class StoryReader {
  public:
   Story Read(const std::vector<StoryFile>& files) {
@@ -330,9 +327,7 @@ class StoryReader {
     guess.VerificationHp = Cost(entry, "hp", kVerifyHp);
     guess.notes = Words(Optional(entry, "notes"));
     for (std::string& note : guess.notes) note = ReasonOf(note);
-    const auto shape = std::ranges::find(kShapes, Required(entry, "shape"));
-    if (shape == kShapes.end()) throw WritingError(fmt::format("the shape is one of {}", fmt::join(kShapes, ", ")));
-    guess.shape = static_cast<MapShape>(shape - kShapes.begin());
+    guess.shape = Required(entry, "shape");
 
     const Node cells = entry["cells"];
     if (!cells || !cells.IsMap()) throw WritingError("'cells' holds a line for each cell: '1202 1201*: what it asks'");
