@@ -21,4 +21,5 @@ void RegisterInvestigationComponents(engine::Types& types) {
   types.Add<GetClueEffect>("GetClueEffect");
   types.Add<Window_AlreadyBuyTip>("Window_AlreadyBuyTip");
   types.Add<Window_CaseBack>("Window_CaseBack");
+  RegisterInquiryComponents(types);
 }

@@ -33,6 +33,7 @@ class AnalyzePanel : public engine::Component {
   engine::Ref<engine::Text> m_DesText2;
   engine::Ref<engine::Image> m_ClueImage;
   engine::Ref<engine::Image> m_ConfirmImage;
+  engine::Ref<engine::Text> m_ReasonNameText;  // On a tag, shown with the stamp.
   engine::Ref<AnalyzeItem> m_AnalyzeObj;
   engine::Ref<AskItem> m_AskObj;
   engine::TemplatePtr m_ClueItemPrefab;
@@ -46,6 +47,7 @@ class AnalyzePanel : public engine::Component {
 
  private:
   void ShowSelectedClue(const CluePtr& clue);
+  void HideConfirmImage();
   void ShowAskResult(const CluePtr& clue);
   void ResultViewed(const CluePtr& clue);
   ClueItem* CellOf(const std::string& clue_id) const;

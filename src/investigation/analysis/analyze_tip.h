@@ -24,4 +24,6 @@ class AnalyzeTip : public engine::Component {
 
  private:
   void SlideAway();
+
+  engine::Tween slide_away_;
 };

@@ -17,6 +17,7 @@ class AskItem : public engine::Component {
 
   engine::Ref<engine::Image> m_RoleImage;
   engine::Ref<engine::Node> m_InfoBg;
+  engine::Ref<engine::Text> m_NameText;
   engine::Ref<engine::Text> m_DesText;
   engine::Ref<engine::Text> m_HpText;
   engine::Ref<engine::Node> m_ActionBtn;
@@ -27,4 +28,5 @@ class AskItem : public engine::Component {
 
  private:
   void ShowAnswer();
+  void Answered(const Clue& clue);
 };

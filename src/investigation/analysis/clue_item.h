@@ -28,6 +28,7 @@ class ClueItem : public engine::Component {
 
   engine::Ref<engine::Image> m_Icon;
   engine::Ref<engine::Image> m_BG;
+  engine::Ref<engine::Node> m_SelImage;
   engine::Ref<engine::Text> m_Text;
   engine::Ref<engine::Text> m_TimeText;
   engine::Ref<engine::Node> m_FenXiOKImage;

@@ -28,8 +28,7 @@ class RolePanel : public engine::Component {
   engine::Ref<engine::Text> m_DesText;
   engine::Ref<engine::Node> m_InfoTran;
   engine::Ref<engine::Node> m_RoleInfoBtn;
-  // The name and job once more, under the portrait, where they show while the file is put away.
-  engine::Ref<engine::Text> m_CaptionText;
+  engine::Ref<engine::Text> m_CaptionText;  // The name, for while the file is put away.
   RolePtr m_NowSelRole;
   RecordList<RoleInfo> m_RoleInfoList;
   int m_RoleIndex = 0;

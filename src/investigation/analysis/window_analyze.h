@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "ui/window_base.h"
+#include "ui/window_manager.h"
 
 class VerifyAnimation;
 
 // The case file: people, clues and guesses on three tabs.
-class Window_Analyze : public WindowBase {
+class Window_Analyze : public Window<Window_Analyze, WindowName::Window_Analyze> {
  public:
   static constexpr int kRolesTab = 0;
   static constexpr int kCluesTab = 1;
@@ -17,10 +17,7 @@ class Window_Analyze : public WindowBase {
 
   static void Describe(engine::Type<Window_Analyze>& type);
 
-  static Window_Analyze* OpenWindow();
-  // Null until the window has been opened once.
-  static Window_Analyze* GetWindow();
-  static void CloseWindow_Analyze();
+  static void CloseWindow_Analyze() { CloseWindow(); }
 
   // Rebuilds that tab even when it is the one shown.
   void OpenType(int index);
@@ -44,6 +41,7 @@ class Window_Analyze : public WindowBase {
   std::vector<engine::Ref<engine::Image>> m_Toggle;
   std::vector<engine::Ref<engine::Node>> m_RedIcons;
   engine::Ref<VerifyAnimation> m_VerifyAin;
+  engine::Ref<engine::Text> m_CaseNameText;
   int toggleIndex = -1;
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/engine.h"
 #include "game/records/role.h"
@@ -31,8 +32,7 @@ class ChooseRole : public engine::Component {
   void Btn_NextRole();
   void Btn_SureRole();
   void MoveOverEvent(UI_Control_ScrollFlow_Item* t);
-  // Names the person in the middle.
-  void ShowRole(int index);
+  void ShowRole(int /*index*/) {}
 
   void OnEnable() override;
   void OnDisable() override;
@@ -40,7 +40,9 @@ class ChooseRole : public engine::Component {
   engine::Ref<UI_Control_ScrollFlow> m_ScrollFlow;
   engine::TemplatePtr m_ScrollViewItem;
   engine::Ref<ChooseRolePop> m_ChooseRolePop;
-  engine::Ref<engine::Text> m_NameText;
+  // Of the person in the middle.
+  std::vector<engine::Ref<engine::Text>> m_NameTexts;
+  engine::Ref<engine::Image> m_HeadImage;
   RecordList<RoleInfo> m_RoleList;
   int m_NowRoleIndex = 0;
   std::function<void(const RoleInfo&)> m_Action;

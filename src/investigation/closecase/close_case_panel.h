@@ -41,7 +41,7 @@ class CloseCasePanel : public engine::Component {
   void GuessItemSelect(CloseCaseItem* item);
   void Btn_StartCloseCase();
   void StartCloseCase();
-  void OpenWindow_CloseCase_StartCloseCase();
+  static void OpenWindow_CloseCase_StartCloseCase();
   static void CloseCaseResult(bool isSuc);
   void Btn_Help();
   void Btn_Test() { OpenWindow_CloseCase_StartCloseCase(); }

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "game/records/close_case.h"
 #include "game/records/role.h"
-#include "ui/window_base.h"
+#include "ui/window_manager.h"
 
 class ChatRole;
 class ChooseRole;
@@ -22,13 +22,9 @@ class WindowCloseCaseItem;
 
 // The confrontation that ends a case: one question after another, each answered with a guess or a person.
 // It is destroyed after every closing.
-class Window_CloseCase : public WindowBase {
+class Window_CloseCase : public Window<Window_CloseCase, WindowName::Window_CloseCase> {
  public:
   static void Describe(engine::Type<Window_CloseCase>& type);
-
-  // Null unless a closing is running.
-  static Window_CloseCase* GetWindow();
-  static void DestroyWindow();
 
   void Init(WindowName name) override;
   // The callback gets true once the case is filed, and false when the player gives up.
@@ -39,12 +35,14 @@ class Window_CloseCase : public WindowBase {
   void StartChat(const std::string& ChatID, engine::Action ChatEndCallBack);
   void Btn_ContentClick();
   void CloseCaseSucAnim();
+  // Gives up.
   void CloseWindow();
   void Btn_PassCloseCase() { CloseCaseSucAnim(); }
 
   void Awake() override;
 
   engine::Ref<engine::Node> m_MaskImage;
+  engine::Ref<engine::Node> m_Backdrop;  // Covers the case file. Some cases are closed in their scene, without it.
   std::vector<engine::Ref<engine::Text>> m_ChNameTexts;  // Left, right.
   std::vector<engine::Ref<engine::Image>> m_ChNameBgTrans;
   engine::Ref<ChatRole> m_LeftChatRole;
@@ -91,13 +89,19 @@ class Window_CloseCase : public WindowBase {
   void ContinueAfterRight();
   void ContinueAfterWrong(engine::Action choose_again);
   void EndTutorialClose();
+  void Filed();
   void Finish(bool success);
+  void ShowQuestion();
+  void HideQuestion();
+  engine::Image* Asker() const { return m_AskRoleImage.front(); }
 
   engine::Routine BeginChat();
   void SetContentText();
+  std::size_t ShowSpeaker(const std::string& speaker, const std::string& face);
   void ShowNamePlate(std::size_t side, const std::string& name);
-  void ShowQuestion();
+  void EndChat();
   void ChatClose();
 
   engine::Tween cursor_;
+  engine::Tween typing_;
 };

@@ -35,6 +35,9 @@ class GuessItemPop : public GuessCardPop {
   GuessMapPtr m_ItemData;
   GuessPtr m_GuessInfo;
   bool isShow = false;
+
+ private:
+  void Hide();
 };
 
 // During the closing: offers the guess as the answer.

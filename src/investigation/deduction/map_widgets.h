@@ -23,10 +23,8 @@ class ReasonMapItem : public engine::Component {
   std::string m_RightReasonID;  // Without its "R".
   engine::Ref<engine::Image> m_ImageIcon;
   engine::Ref<engine::Image> m_ImageErr;
-  // Optional: shows the name of the reason placed.
-  engine::Ref<engine::Text> m_NameText;
-  // Optional: what an empty cell shows.
-  engine::Ref<engine::Node> m_EmptyMark;
+  engine::Ref<engine::Text> m_QuestionText;
+  engine::Ref<engine::Text> m_NameText;  // Of the reason placed.
   std::function<void(ReasonMapItem*)> OnClickAction;
   engine::Vec2 m_sizeDelta{76.33F, 76.33F};
   engine::Tween m_tweener;
@@ -43,11 +41,12 @@ class ReasonNode : public engine::Component {
   void VerifyIconVisiable(bool visible);
   void ShowVerifyIconAin();
 
-  void Awake() override { Click(); }
+  void Awake() override;
 
   std::string ID;
   std::function<void(ReasonNode*)> OnClickAction;
   engine::Ref<engine::Image> m_SelImage;
+  engine::Ref<engine::Image> m_Picture;
   engine::Ref<engine::Node> m_VerifyIcon;
   engine::Vec2 m_sizeDelta{90, 82};
 };
@@ -60,9 +59,10 @@ class ReasonNodeLv2 : public engine::Component {
   void Btn_Click();
   void UnSelect();
 
-  void Awake() override { UnSelect(); }
+  void Awake() override;
 
   std::string ID;
   std::function<void(ReasonNodeLv2*)> OnClickAction;
   engine::Ref<engine::Image> m_SelImage;
+  engine::Ref<engine::Image> m_Picture;
 };

@@ -78,6 +78,7 @@ class ReasonSelPop : public engine::Component {
 
  private:
   bool FillCandidates();
+  void ForgetSelection();
   void ShowButtons(bool confirm, bool video);
   void ShowTip(const std::string& text_id);
   void ShowInfo();

@@ -13,16 +13,11 @@ struct MapSource {
     std::string rightReason;  // "R1201"
     std::string caption;      // A text id: what the cell asks. May be empty.
   };
-  struct Note {
-    std::string reason;  // "R1290"
-    std::string name;    // A text id.
-  };
 
   std::string guess;
-  std::string name;  // The text id of the guess's name.
   std::string shape;
   std::vector<Cell> cells;
-  std::vector<Note> notes;
+  std::vector<std::string> notes;  // Ids of reasons.
   std::string where;
 };
 

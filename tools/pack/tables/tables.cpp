@@ -1,5 +1,6 @@
 #include "tables/tables.h"
 
+#include "maps/map_layout.h"
 #include "tables/story_reader.h"
 #include "tables/table_writer.h"
 
@@ -25,6 +26,13 @@ void NoteIds(const Story& story, Content& content) {
   }
 }
 
+MapSource MapOf(const GuessSource& guess) {
+  MapSource map{guess.id, guess.shape, {}, guess.notes, guess.origin.Where()};
+  for (size_t i = 0; i < guess.captions.size(); ++i)
+    map.cells.push_back({guess.GuessNeedReasons[i].ReasonID, guess.captions[i]});
+  return map;
+}
+
 }  // namespace
 
 void CompileTables(Content& content) {
@@ -33,6 +41,7 @@ void CompileTables(Content& content) {
   for (const StoryProblem& problem : story->problems) content.Refuse(problem.origin.Where(), problem.reason);
   content.texts["gamedatas"].merge(WriteTables(*story));
   NoteIds(*story, content);
+  for (const GuessSource& guess : story->guesses) LayOutMap(content, MapOf(guess));
 }
 
 }  // namespace pack
