@@ -23,7 +23,7 @@ class HintsTest : public SceneFixture {
     table.clear();
     for (const auto& [id, price, goal] :
          {std::tuple{2001, 1, "Elsewhere"}, {1001, 1, "Door"}, {1002, 2, "Lid,IsClueOK_1104"}, {1003, 3, "Safe"}}) {
-      table.push_back(std::make_shared<TipsInfo>(TipsInfo{id, "", price, false, goal, ""}));
+      table.push_back(std::make_shared<TipsInfo>(TipsInfo{id, "Hint1001", price, false, goal, ""}));
     }
     EnterScene(kEmptyRoom);
   }

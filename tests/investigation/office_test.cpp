@@ -2,7 +2,7 @@
 
 #include "game/game_data_manager.h"
 #include "investigation/window_case_back.h"
-#include "missions/mission_manager.h"
+#include "missions/mission_exit.h"
 #include "missions/script.h"
 #include "support/scene_fixture.h"
 #include "ui/windows/window_end.h"
@@ -44,7 +44,10 @@ TEST_F(OfficeTest, EachStoryStepPlaysOnceAndThenLeavesTheMapFree) {
       {8, "", {{"", {}}, {kPhone, {"S9001", "S9002"}}}},
       {9,
        "",
-       {{"", {"S10001"}}, {kMap, {"S10002"}}, {"Radio", {"S10003", "S10004", "S10005", "S10006"}}, {kPhone, {"S10007"}}}},
+       {{"", {"S10001"}},
+        {kMap, {"S10002"}},
+        {"Radio", {"S10003", "S10004", "S10005", "S10006"}},
+        {kPhone, {"S10007"}}}},
   };
   for (const auto& [finished, flag, beats] : steps) {
     SCOPED_TRACE(finished);
@@ -88,7 +91,8 @@ TEST_F(OfficeTest, TheLastCallWaitsForAPlayerWhoLeftBeforeIt) {
 }
 
 TEST_F(OfficeTest, TicketsAreAskedForFromTheMiddleOfTheFourthCaseOn) {
-  for (const char* seen : {"S6135", "S6156", "S6144", "S6145", "S6157", "S6132"}) GameDataManager::SaveWatchChatData(seen);
+  for (const char* seen : {"S6135", "S6156", "S6144", "S6145", "S6157", "S6132"})
+    GameDataManager::SaveWatchChatData(seen);
   EnterOffice(3);
   Tap("CaseFile");
   EXPECT_TRUE(Window_M4UnlockTip::IsShowing());
@@ -112,22 +116,29 @@ TEST_F(OfficeTest, AReviewKeepsToItsOwnSlotAndStartsAfreshOnceFinished) {
     Tap("Detail/Start");
   };
   const auto arrive = [&] {
-    // The video that may come first is the ads' own business.
-    GameDataManager::Instance().isCaseBackGame = false;
-    EnterScene("'MainPanel':{'active':false, 'PanelBase':{}}", true);
+    if (WaitUntil([&] { return CanTap("Poster/Btn_Close"); }, 1)) {
+      Wait(6);
+      Tap("Poster/Btn_Close");
+    }
+    ASSERT_TRUE(WaitUntil([] { return !Saying().empty(); }));
+    EXPECT_TRUE(GameDataManager::Instance().isCaseBackGame && !Window_CaseBack::IsShowing());
   };
+  start();
   arrive();
   script::MarkDone("Halfway");
-  start();
-  EXPECT_TRUE(CanTap("GoOn") && CanTap("Restart"));
+  GameDataManager::SaveGuideData("GuideOK");
 
+  start();
+  Tap("GoOn");
   arrive();
   EXPECT_TRUE(script::Done("Halfway"));
-  GameDataManager::SaveSetting("Mission1Finish", "1");
+  mission_exit::FinishChapter();
+
   start();
-  EXPECT_FALSE(CanTap("GoOn"));
-  EXPECT_TRUE(SavedDictionary::Load("Mission1_Back", "").empty());
+  arrive();
+  EXPECT_FALSE(script::Done("Halfway") || GameDataManager::IsGuideOk());
   EXPECT_EQ(GameDataManager::GetSetttingData("LastMission", ""), "1");
+  EXPECT_TRUE(SavedDictionary::Load("Mission1", "").empty());
 }
 
 }  // namespace

@@ -24,10 +24,11 @@ class LockTest : public SceneFixture {
       triggers += "'T" + std::to_string(i) + "':{'at':[" + std::to_string(i * 100) + ",0], 'size':80, 'color':'red', " +
                   "'children':{'Digit':{'Text':{}}, 'Strip':{}}},";
     }
-    scene_ = "'MainPanel':{'active':false, 'PanelBase':{}, 'children':{'Door':{'size':80, 'click':'Lock.Btn_Open'},"
-             " 'Prize':{'active':false}}}, 'Lock':{'active':false, '" +
-             lock + "':{'m_OpreationName':'Opened', 'm_ObjActiveTrue':'Prize', " + fields + "}, 'children':{" +
-             triggers + pieces + "'Display':{'Text':{}}}}";
+    scene_ =
+        "'MainPanel':{'active':false, 'PanelBase':{}, 'children':{'Door':{'size':80, 'click':'Lock.Btn_Open'},"
+        " 'Prize':{'active':false}}}, 'Lock':{'active':false, '" +
+        lock + "':{'m_OpreationName':'Opened', 'm_ObjActiveTrue':'Prize', " + fields + "}, 'children':{" + triggers +
+        pieces + "'Display':{'Text':{}}}}";
     Reload();
   }
   void Reload() {
@@ -47,12 +48,14 @@ class LockTest : public SceneFixture {
 
 TEST_F(LockTest, CountersWrapOpenCloseAndShowTheirKeyAfterAReload) {
   Enter("LockTextBase",
-        "'m_Triggers':['T0','T1'], 'm_Texts':['T0/Digit','T1/Digit'], 'm_Key':[1,2], 'm_MaxKey':3, 'm_CompleteClose':true");
+        "'m_Triggers':['T0','T1'], 'm_Texts':['T0/Digit','T1/Digit'], 'm_Key':[1,2], 'm_MaxKey':3, "
+        "'m_CompleteClose':true");
   TapAll({"T0", "T0", "T0", "T1", "T1"});
   EXPECT_EQ(TextOf(SceneNode("T0")), "0");
   EXPECT_FALSE(IsOpened());
   Tap("T0");
   EXPECT_TRUE(IsOpened());
+  Wait(0.1);
   EXPECT_THAT(MissionManager::Instance().m_OpenedPops, IsEmpty());
 
   Reload();
@@ -130,7 +133,7 @@ TEST(SlidingBlocks, ChooseTheirGapInAFixedOrderAndNeverAcrossAnEdge) {
     int cell;
     std::optional<int> gap;
   } cases[] = {
-      {{1, 1, 1, 0, 1, 0, 1, 1, 1}, 4, 5},  {{0, 0, 1, 1, 1, 1, 1, 0, 1}, 4, 1}, {{1, 1, 0, 1, 1, 1, 1, 0, 1}, 4, 2},
+      {{1, 1, 1, 0, 1, 0, 1, 1, 1}, 4, 5},  {{0, 0, 1, 1, 1, 1, 1, 0, 1}, 4, 1},  {{1, 1, 0, 1, 1, 1, 1, 0, 1}, 4, 2},
       {{1, 0, 1, 1, 1, 1, 1, 1, 1}, 3, 1},  {{1, 1, 0, 1, 1, 0, 1, 1, 0}, 3, {}}, {{0, 1, 1, 0, 1, 1, 0, 1, 1}, 2, {}},
       {{1, 1, 1, 1, 1, 1, 1, 0, -1}, 5, 7},
   };

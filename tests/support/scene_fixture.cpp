@@ -23,6 +23,7 @@ void SceneFixture::Boot() {
   Start();
   ASSERT_TRUE(WaitUntil(Window_Start::IsShowing));
   Wait(kFadeSeconds);
+  UIRoot::Instance()->m_SonwCanvas->SetActive(false);  // The title's rain, which its start button would stop.
   GameDataManager::SetIsNarrativeOk(true);
   GameDataManager::SaveGuideData("GuideOK");
   for (const char* tutorial : {"GuideStep", "ShowGuideHP"}) GameDataManager::SaveSetting(tutorial, "1");
@@ -38,7 +39,8 @@ void SceneFixture::EnterOffice(int finished_cases) {
 void SceneFixture::EnterCase(int number, bool review) {
   const auto shown = std::make_shared<bool>(false);
   WindowManager::Instance()->CloseAllWindow();
-  GameManager::Instance().StartMission(number - 1, [shown] { *shown = true; }, review);
+  GameManager::Instance().StartMission(
+      number - 1, [shown] { *shown = true; }, review);
   ASSERT_TRUE(WaitUntil([shown] { return *shown; }));
   Wait(kFadeSeconds);
 }
