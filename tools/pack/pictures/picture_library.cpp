@@ -117,6 +117,7 @@ std::optional<Subject> PictureLibrary::FindSprite(std::string_view name, const D
   }
   std::vector<fs::path> folders;
   for (fs::path folder = from.path.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+    if (folder.filename() == "resources") folders = {folder.parent_path() / "art"};
     if (folder.filename() != "art") continue;
     folders = {folder, folder.parent_path().parent_path() / "common" / "art"};
     break;
