@@ -17,6 +17,7 @@
 #include "missions/mission_manager.h"
 #include "ui/guide.h"
 #include "ui/windows/window_end.h"
+#include "ui/windows/window_gift.h"
 #include "ui/windows/window_start.h"
 
 namespace solve {
@@ -143,6 +144,7 @@ bool Player::Move() {
     const bool selected = cell->Find("Selected")->ActiveSelf();
     return screen_.Tap("Btn_ReGoMission") || (selected ? screen_.Tap("Btn_GoMission") : screen_.Reach(cell));
   }
+  if (Data::IsSignToday() && screen_.Inside<Window_Gift>()) return screen_.Tap("Btn_GetGift");
   const auto* window = screen_.Inside<WindowBase>();
   if (window && !dynamic_cast<const Window_Common*>(window)) return screen_.Leave(window);
   if (screen_.Inside<DetectiveRoomPanel>()) return MoveInOffice();
@@ -155,6 +157,7 @@ bool Player::MoveInOffice() {
   if (screen_.Tap("Btn_CloseNewsPaper")) return true;
   if (office->IsRingBell) return screen_.Tap("Btn_PhoneClick");
   if (office->IsOnlyClickRadio) return screen_.Tap("Btn_NextBGM");
+  if (Data::IsSignToday() && screen_.Tap("Btn_GetGift")) return true;
   if (reviewing_ > 0) return screen_.Tap("Btn_Caseback");
   for (const engine::Image* spot : office->m_MissionStartBtns) {
     if (screen_.Tap(spot->node())) return true;

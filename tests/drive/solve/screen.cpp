@@ -59,7 +59,10 @@ bool Screen::Reach(const Node* node) {
   return Wait(2);
 }
 
-bool Screen::Leave(const engine::Component* window) { return Tap("Btn_Close", window) || Tap(window->node()); }
+bool Screen::Leave(const engine::Component* window) {
+  return Tap("Btn_Close", window) || Tap("Close", window) || Tap(window->node()->FindDescendant("Btn_Close")) ||
+         Tap(window->node());
+}
 
 bool Screen::Wait(double seconds) {
   driver.Wait(seconds);
