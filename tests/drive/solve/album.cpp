@@ -7,12 +7,13 @@
 
 #include "engine/ui/image.h"
 #include "investigation/window_chat.h"
+#include "investigation/window_unlock_tip.h"
 #include "platform/files.h"
 
 namespace solve {
 namespace {
 
-constexpr float kLargePicture = 150;
+constexpr float kLargePicture = 210;
 
 // Screens differ by the large pictures on them. A dialogue counts once for each set of people, whatever their faces.
 std::set<std::string> LargePictures() {
@@ -52,11 +53,13 @@ void Album::Record(Driver& driver) {
     if (plate->IsActiveAndEnabled() && !plate->GetText().empty()) speaker = plate->GetText() + ": ";
   }
   if (!chat || !chat->m_IsTypeWord) {
-    const std::vector<Driver::Target> targets = driver.Targets();
-    const std::string front = targets.empty() ? "" : targets.back().path;
-    bool isNew = screens_.insert(front).second;
-    for (const std::string& name : LargePictures())
-      isNew |= screens_.insert(chat ? name : name + front).second && (!chat || name.starts_with("Role"));
+    // A room is kept both as it is first seen and with nothing in front of it.
+    const bool covered = chat || engine::FindComponent<Window_UnLockTip>();
+    bool isNew = false;
+    for (const std::string& name : LargePictures()) {
+      isNew |= screens_.insert(name).second;
+      if (!covered) isNew |= screens_.insert(name + " uncovered").second;
+    }
     if (isNew) {
       const std::string name = fmt::format("{:03}.png", ++pictures_);
       driver.Shot(folder_ + "/" + name);
