@@ -54,6 +54,7 @@ void PlugInStandIns() {
   auto& server = engine::Global<local::LoopbackServer>();
   Settings::SetLoopbackAddress([&server] { return server.Address(); });
   local::AddTimeServices(server, host.clock);
+  local::AddPage(server, "about");
   local::AddPage(server, "privacy");
   local::AddPage(server, "terms");
 }
