@@ -2,7 +2,6 @@
 
 #include "game/game_manager.h"
 #include "investigation/detective_room_panel.h"
-#include "platform/http.h"
 #include "ui/game_loading.h"
 #include "ui/init_panel.h"
 #include "ui/shell_fixture.h"
@@ -12,7 +11,7 @@ namespace {
 
 class TitleTest : public ShellTest {
  protected:
-  bool Saved(const std::string& file) const { return std::filesystem::exists(options.game.folders.data + "/" + file); }
+  bool Saved(const std::string& file) const { return std::filesystem::exists(options.game.folders.saves + "/" + file); }
   void DeleteProgress() {
     Tap("Btn_Delete");
     Tap("Btn_Yes");
