@@ -38,7 +38,7 @@ TEST_F(TitleTest, AFirstRunGoesFromTheLogoToTheNarrativeInTheDevicesLanguage) {
 
 TEST_F(TitleTest, WaitsForTheTimeAndATimeJustBeforeTheCheckIsNoError) {
   ToTitle();
-  Data::SetLastMission(1);
+  Data::SetIsNarrativeOk(true);
   GameManager::Instance().IsGetServerTime = false;
   Tap("Btn_Start");
   EXPECT_FALSE(CanTap("Btn_Shop"));
@@ -108,7 +108,7 @@ TEST_F(TitleTest, LinksLeadToTheGamesOwnPage) {
 
 TEST_F(TitleTest, ACaptionIsShownOnOneWayIntoTheOfficeOnly) {
   ToTitle();
-  Data::SetLastMission(kMissionCount);
+  Data::SetIsNarrativeOk(true);
   InitPanel::Instance()->ShowPanel({}, "Next morning");
   Wait(1.4);
   EXPECT_TRUE(Shows("Next morning"));
