@@ -58,8 +58,9 @@ TEST_F(SceneTest, OpeningByNameClosesTheOtherRoomsBehindTheBlackButNeverTheMainO
 }
 
 TEST_F(SceneTest, AKeptRootServesOnlyTheSaveSlotItWasBuiltFor) {
-  const std::string scene = Panel("MainPanel", "PanelBase", "",
-                                  "'Lid':{'size':80, 'OperationItem':{'m_OperationName':'Lid', 'm_ObjActiveFalse':'.'}}");
+  const std::string scene =
+      Panel("MainPanel", "PanelBase", "",
+            "'Lid':{'size':80, 'OperationItem':{'m_OperationName':'Lid', 'm_ObjActiveFalse':'.'}}");
   EnterScene(scene, false, "'m_CloseDestroy':false");
   Tap("Lid");
   const engine::Ref<MissionBase> first = Missions().m_MissionNow;
@@ -137,20 +138,55 @@ TEST_F(SceneTest, ATalkGrantsAtItsEndAndRepeatsUntilThatHasHappened) {
   EXPECT_THAT(ReadAll(), IsEmpty());
 }
 
+TEST_F(SceneTest, ASwitchClosesItsPanelAndLeavesTheTelevisionOn) {
+  const std::string scene =
+      Panel("MainPanel", "PanelBase", "", "'Tv':{'active':false, 'color':'white'}") + "," +
+      Panel(
+          "Fuses", "PanelBase", "",
+          "'Switch':{'size':80, 'OperationAction':{'m_OperationName':'On', 'm_ClosePanel':'Fuses', 'm_TvImage':'Tv'}}");
+  EnterScene(scene);
+  Missions().OpenPanelByName("Fuses");
+  Tap("Switch");
+  Wait(1);
+  EXPECT_TRUE(!Shown("Fuses") && Shown("Tv"));
+  EXPECT_EQ(SceneNode("Tv")->size, engine::Vec2(205, 96));
+
+  EnterScene(scene);
+  EXPECT_TRUE(Shown("Tv"));
+  Missions().OpenPanelByName("Fuses");
+  Tap("Switch");
+  EXPECT_TRUE(Shown("Fuses"));
+}
+
+TEST_F(SceneTest, TheSixthAndNinthCasesSpeakUpWhenFewCluesAreLeft) {
+  WriteAll({"S7025", "S9023"});
+  EnterScene(street + "," + Panel("M9办公室Panel", "PanelBase") + ", 'Six':{'Mission6':{}}, 'Nine':{'Mission9':{}}");
+  GameDataManager::AddClue("1104", true);
+  auto& table = GameDataManager::Instance().clues.Clues;
+  const auto saidWith = [&](const char* root, const std::string& prefix, int clues) {
+    table.assign(clues, std::make_shared<Clue>());
+    table.front()->ID = prefix + "01";
+    SceneNode(root)->Get<MissionBase>()->CheckGetClue();
+    return ReadAll();
+  };
+  EXPECT_THAT(saidWith("Six", "16", 3), IsEmpty());
+  EXPECT_THAT(saidWith("Six", "16", 2), ElementsAre("S7025"));
+  EXPECT_THAT(saidWith("Nine", "19", 5), IsEmpty());
+  Missions().OpenPanelByName("M9办公室Panel");
+  EXPECT_THAT(saidWith("Nine", "19", 6), IsEmpty());
+  EXPECT_THAT(saidWith("Nine", "19", 5), ElementsAre("S9023"));
+}
+
 TEST_F(SceneTest, RoomsCompleteAfterTheirOpeningWordsOrAtOnceWhenThoseWereSeen) {
   const struct {
     std::string type, chat, seen;
     Strings said;
     bool completes;
   } rooms[] = {
-      {"M3PanleBase", "'R0'", "", {"R0"}, true},
-      {"M3PanleBase", "'R1'", "R1", {}, true},
-      {"M3PanleBase", "''", "", {}, false},
-      {"M4PanleBase", "'R2'", "", {"R2"}, true},
-      {"M4PanleBase", "'R3'", "R3", {}, true},
-      {"M5PanelBase", "['R4','R5']", "R4", {"R4", "R5"}, true},
-      {"M9PanelBase", "['R6','R7']", "R7", {}, true},
-      {"M10PanelBase", "[]", "", {}, true},
+      {"M3PanleBase", "'R0'", "", {"R0"}, true},      {"M3PanleBase", "'R1'", "R1", {}, true},
+      {"M3PanleBase", "''", "", {}, false},           {"M4PanleBase", "'R2'", "", {"R2"}, true},
+      {"M4PanleBase", "'R3'", "R3", {}, true},        {"M5PanelBase", "['R4','R5']", "R4", {"R4", "R5"}, true},
+      {"M9PanelBase", "['R6','R7']", "R7", {}, true}, {"M10PanelBase", "[]", "", {}, true},
   };
   WriteAll({"R0", "R1", "R2", "R3", "R4", "R5", "R6", "R7"});
   std::string scene = street;
