@@ -33,6 +33,14 @@ std::int64_t Side(GridPoint a, GridPoint b, GridPoint p) {
 // A pixel right on an edge belongs to the triangle below or to the right of it.
 std::int64_t LeastSide(GridPoint a, GridPoint b) { return b.y < a.y || (b.y == a.y && b.x > a.x) ? 0 : 1; }
 
+// Narrows a row's span to the pixels x for which at_zero + x * step is not negative.
+void KeepInside(std::int64_t at_zero, std::int64_t step, int& first, int& end) {
+  const auto within = [&](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, first, end)); };
+  if (step > 0 && at_zero < 0) first = within((step - 1 - at_zero) / step);
+  if (step <= 0 && at_zero < 0) end = first;
+  if (step < 0 && at_zero >= 0) end = within(at_zero / -step + 1);
+}
+
 std::uint32_t Between(std::uint32_t a, std::uint32_t b, std::uint32_t part_of_256) {
   const auto mix = [&](int shift) {
     const std::uint32_t sum = (a >> shift & kEvenBytes) * (256 - part_of_256) + (b >> shift & kEvenBytes) * part_of_256;
@@ -88,21 +96,27 @@ void FillTriangle(Bitmap& output, const Bitmap* texture, std::array<Vertex, 3> c
   const int right = pixel(std::max({a.x, b.x, c.x}) + kSubpixels, clip.min.x, clip.max.x);
   const int top = pixel(std::min({a.y, b.y, c.y}), clip.min.y, clip.max.y);
   const int bottom = pixel(std::max({a.y, b.y, c.y}) + kSubpixels, clip.min.y, clip.max.y);
+  const bool flat = at_a.color == at_b.color && at_a.color == at_c.color;
+  const bool untinted = flat && at_a.color == Color::White() && !additive;
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      const GridPoint centre{x * kSubpixels + kSubpixels / 2, y * kSubpixels + kSubpixels / 2};
-      const std::int64_t toward_b = Side(c, a, centre);
-      const std::int64_t toward_c = Side(a, b, centre);
-      if (toward_b < LeastSide(c, a) || toward_c < LeastSide(a, b) || Side(b, c, centre) < LeastSide(b, c)) continue;
-      const float of_b = static_cast<float>(toward_b) / area;
-      const float of_c = static_cast<float>(toward_c) / area;
-      const auto mix = [&](auto first, auto second, auto third) {
-        return first + (second - first) * of_b + (third - first) * of_c;
-      };
+    const auto centre = [y](int x) {
+      return GridPoint{x * kSubpixels + kSubpixels / 2, y * kSubpixels + kSubpixels / 2};
+    };
+    int first = left, end = right;
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)}) {
+      KeepInside(Side(from, to, centre(0)) - LeastSide(from, to), (from.y - to.y) * kSubpixels, first, end);
+    }
+    for (int x = first; x < end; ++x) {
+      const float of_b = static_cast<float>(Side(c, a, centre(x))) / area;
+      const float of_c = static_cast<float>(Side(a, b, centre(x))) / area;
+      const auto mix = [&](auto one, auto two, auto three) { return one + (two - one) * of_b + (three - one) * of_c; };
       const std::uint32_t texel = texture ? Sample(*texture, mix(at_a.uv, at_b.uv, at_c.uv)) : 0xFFFFFFFF;
+      if (texel == 0) continue;
       const auto channel = [&](float Color::*of) { return mix(at_a.color.*of, at_b.color.*of, at_c.color.*of); };
-      const Color tint{channel(&Color::r), channel(&Color::g), channel(&Color::b), channel(&Color::a)};
-      if (texel != 0) output.At(x, y) = Blend(output.At(x, y), texel, tint, additive);
+      const Color tint =
+          flat ? at_a.color : Color{channel(&Color::r), channel(&Color::g), channel(&Color::b), channel(&Color::a)};
+      std::uint32_t& target = output.At(x, y);
+      target = untinted && texel >= kOpaqueBlack ? texel : Blend(target, texel, tint, additive);
     }
   }
 }

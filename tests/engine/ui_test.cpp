@@ -83,7 +83,8 @@ TEST_F(UiTest, AnInputFieldEditsWholeCharactersWhileFocused) {
 }
 
 TEST_F(UiTest, TheCanvasKeepsTheDesignOnEveryScreen) {
-  for (const auto& [screen, canvas] : {std::pair<Vec2, Vec2>{{2272, 1280}, {1136, 640}}, {{2400, 1000}, {1536, 640}}, {{1024, 768}, {1136, 852}}}) {
+  for (const auto& [screen, canvas] :
+       {std::pair<Vec2, Vec2>{{2272, 1280}, {1136, 640}}, {{2400, 1000}, {1536, 640}}, {{1024, 768}, {1136, 852}}}) {
     Boot(screen);
     const Node* root = Make("{'Canvas':{}, 'children':{'Corner':{'anchor':'TopRight'}}}");
     EXPECT_NEAR((root->LocalRect().Size() - canvas).Length(), 0, 0.01);
@@ -92,13 +93,20 @@ TEST_F(UiTest, TheCanvasKeepsTheDesignOnEveryScreen) {
 }
 
 TEST_F(UiTest, OnlyAChangeThatShowsNeedsDrawing) {
-  Node* root = Make("{'size':100, 'color':'red', 'children':{'Name':{'size':100, 'Text':{'text':'Ada', 'shadow':true}}, 'Off':{'active':false, 'color':'ink', 'size':9}}}");
+  Node* root = Make(
+      "{'size':100, 'color':'red', 'children':{'Name':{'size':100, 'Text':{'text':'Ada', 'shadow':true}}, "
+      "'Off':{'active':false, 'color':'ink', 'size':9}}}");
   EXPECT_TRUE(game->Draw());
   tween::MoveX(root->Find("Off"), 50, 1);
   Run(0.5);
   EXPECT_FALSE(game->Draw());
   root->Find("Name")->Get<Text>()->color.a = 0.5F;
   EXPECT_TRUE(game->Draw());
+
+  Make("{'size':'fill', 'color':'black'}");
+  game->Draw();
+  root->position.x = 10;
+  EXPECT_FALSE(game->Draw());
 }
 
 }  // namespace

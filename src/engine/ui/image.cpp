@@ -201,6 +201,7 @@ void Image::Draw(Mesh& mesh) {
     area = Rect::Around(area.Centre(), sprite->size * fit);
   }
   const bool sliced = sprite && sprite->slice.left + sprite->slice.top + sprite->slice.right + sprite->slice.bottom > 0;
+  if ((!sprite || sprite->opaque) && !material && !additive && fillAmount >= 1) mesh.Cover(area, color);
   mesh.Begin(sprite.get(), sliced ? sprite->size : area.Size(), additive);
 
   const Effect effect = material ? material->effect : Effect::None;

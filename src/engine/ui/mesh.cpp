@@ -24,6 +24,16 @@ void Mesh::Begin(const Sprite* sprite, Vec2 wholeSize, bool additive) {
   request.additive = additive;
 }
 
+void Mesh::Cover(const Rect& area, Color color) {
+  if (color.a * tint.a < 1 || toWorld.xAxis.y != 0) return;
+  // A 16:9 screen is a hair wider than the design.
+  constexpr Vec2 kSlack{2, 2};
+  const Rect covered = worldToScreen_.Bounds(toWorld.Bounds(area).Intersection(clip));
+  if (!covered.Contains(kSlack) || !covered.Contains(list_.screenSize - kSlack)) return;
+  list_.vertices.clear();
+  list_.requests.clear();
+}
+
 void Mesh::Polygon(std::span<const platform::Vertex> corners) {
   const auto placed = [&](const platform::Vertex& corner) {
     const Color c = corner.color;

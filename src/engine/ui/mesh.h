@@ -20,6 +20,9 @@ class Mesh {
 
   // Starts the triangles of one picture, or of plain colour. `wholeSize` is how large all of the picture is drawn.
   void Begin(const Sprite* sprite, Vec2 wholeSize, bool additive = false);
+  // Says that the area is about to be covered in that colour. If that hides the whole screen, all so far is dropped:
+  // it costs nothing to draw, and its motion no longer counts as a change.
+  void Cover(const Rect& area, Color color);
   // Convex.
   void Polygon(std::span<const platform::Vertex> corners);
   // `uv.min` is at the top left of the area.

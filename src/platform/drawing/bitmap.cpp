@@ -131,7 +131,8 @@ std::string Bitmap::ToPng() const {
   png_image image{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(width),
                   .height = static_cast<png_uint_32>(height),
-                  .format = PNG_FORMAT_BGRA};
+                  .format = PNG_FORMAT_BGRA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string bytes(size, '\0');
   if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, StraightPixels().data(), 0, nullptr)) return {};
