@@ -16,6 +16,7 @@ void AnalyzeOkItem::Describe(engine::Type<AnalyzeOkItem>& type) {
 
 void MissionBase::Describe(engine::Type<MissionBase>& type) {
   type.Field("m_CloseDestroy", &MissionBase::m_CloseDestroy);
+  type.Field("m_ClosingRoom", &MissionBase::m_ClosingRoom);
   type.Field("m_AnalyzeOkItem", &MissionBase::m_AnalyzeOkItem);
   type.Handler("ChargeChat", &MissionBase::ChargeChat);
   type.Handler("Btn_OpenPanel", &MissionBase::Btn_OpenPanel);

@@ -37,7 +37,8 @@ class MissionBase : public engine::Component {
   static PanelBase* GetPanelByName(const std::string& panelName);
 
   MissionName m_MissionName = MissionName::Mission1;
-  bool m_CloseDestroy = true;  // Otherwise it is kept, as it stands, for the next opening.
+  bool m_CloseDestroy = true;       // Otherwise it is kept, as it stands, for the next opening.
+  engine::SpritePtr m_ClosingRoom;  // Where the case is closed; without one, at the police station.
   std::vector<AnalyzeOkItem> m_AnalyzeOkItem;
 
  private:

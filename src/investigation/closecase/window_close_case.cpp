@@ -11,6 +11,7 @@
 #include "investigation/closecase/flow_cards.h"
 #include "investigation/deduction/guess_pops.h"
 #include "investigation/inquiry_support.h"
+#include "missions/mission_base.h"
 #include "missions/mission_manager.h"
 #include "missions/script.h"
 #include "services/analytics/game_analysis.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kFlowsWithVideo = 3;
 constexpr int kTutorialHint = 1005;
+constexpr engine::Color kDimmedRoom{0.6F, 0.6F, 0.65F, 1};
 constexpr float kFadeSeconds = 1;
 constexpr float kCursorLowY = -50;
 constexpr float kCursorSeconds = 0.5F;
@@ -106,6 +108,11 @@ Window_CloseCase* Window_CloseCase::StartCloseCase(std::function<void(bool)> Fin
   m_FinishedCallBack = std::move(FinishedCallBack);
   Show(m_ExitBtn, GameDataManager::IsCloseCaseOK_1());
   Show(m_Backdrop, Window_Analyze::IsShowing());
+  if (const auto& mission = MissionManager::Instance().m_MissionNow; mission && mission->m_ClosingRoom) {
+    auto* backdrop = m_Backdrop->Get<engine::Image>();
+    backdrop->sprite = mission->m_ClosingRoom;
+    backdrop->color = kDimmedRoom;
+  }
   ResetItem();
   StartFlow();
   return this;
