@@ -1,41 +1,40 @@
 #pragma once
 
 #include "game/game_data_manager.h"
-#include "game/game_manager.h"
 #include "investigation/analysis/analyze_panel.h"
 #include "investigation/analysis/window_analyze.h"
 #include "investigation/closecase/close_case_panel.h"
 #include "investigation/deduction/reason_sel_pop.h"
 #include "investigation/window_chat.h"
-#include "support/game_fixture.h"
-#include "ui/window_manager.h"
+#include "support/scene_fixture.h"
 
 // The first case with its tutorial behind it, and nothing found yet.
-class InquiryFixture : public GameFixture {
+class InquiryFixture : public SceneFixture {
  protected:
   using Data = GameDataManager;
+  static constexpr int kHp = 50;
+  static constexpr int kGold = 20;
 
   void SetUp() override {
-    Start();
-    ASSERT_TRUE(WaitUntil([] { return Data::Instance().IsGameDataInit && GameManager::Instance().IsGetServerTime; }));
-    Wait(10);
-    for (const char* key : {"GuideOK", "BtnToggle3_1", "BtnToggle3_2", "ClueItem", "AskButton", "G1001", "点击验证猜想",
-                            "推论1", "guide6_1", "guide7", "guide7_1", "guide8", "guide8_1", "guide8_2", "分析窗口关闭",
+    Boot();
+    EnterFirstCase();
+  }
+
+  void EnterFirstCase(bool review = false) {
+    EnterCase(1, review);
+    Wait(1);
+    if (!Saying().empty()) Window_Chat::GetWindow()->Close();
+    for (const char* key : {"BtnToggle3_1", "BtnToggle3_2", "ClueItem", "AskButton", "G1001", "点击验证猜想", "推论1",
+                            "guide6_1", "guide7", "guide7_1", "guide8", "guide8_1", "guide8_2", "分析窗口关闭",
                             "分析窗口关闭2", "猜想验证按钮", "Guide_1st"}) {
       Data::SaveGuideData(key);
     }
     for (const char* paragraph : {"S6003", "S6004", "S6114", "S6116"}) Data::SaveWatchChatData(paragraph);
-    for (const char* setting : {"GuideStep", "ShowGuideHP", "IsCloseCaseOK_1"}) Data::SaveSetting(setting, "1");
-    Data::SetHP(50);
-    Data::SetGold(20);
-    EnterCase();
+    Data::SaveSetting("ShowGuideHP", "1");
+    Data::SetIsCloseCaseOK_1(true);
     Data::SaveOperationData("F1001", "1");
-  }
-
-  void EnterCase() {
-    WindowManager::Instance()->CloseAllWindow();
-    GameManager::Instance().StartMission(0);
-    Wait(6);
+    Data::SetHP(kHp);
+    Data::SetGold(kGold);
   }
 
   void OpenTab(int tab) {
@@ -48,13 +47,6 @@ class InquiryFixture : public GameFixture {
     Window_Analyze::GetWindow()->m_AnalyzePanel->Get<AnalyzePanel>()->ShowCompeteAnalyze(Data::GetMissionClue(id));
     Wait(0.1);
   }
-
-  // Taps until nobody speaks any more.
-  void ReadDialogue() {
-    ASSERT_TRUE(WaitUntil(IsTalking));
-    while (IsTalking()) Game().Tap({0, -240});
-  }
-  static bool IsTalking() { return Window_Chat::GetWindow() && Window_Chat::GetWindow()->IsOpen; }
 
   // With all of its candidates.
   static GuessPtr GrantGuess(const std::string& id) {
@@ -72,6 +64,12 @@ class InquiryFixture : public GameFixture {
       map->GRMapInfoList.push_back({.ReasonID = need.ReasonID, .RightReasonID = need.ReasonID});
     }
     map->IsVerify = map->IsAlreadyVerify = true;
+  }
+
+  static void MeetSuspects() {
+    for (const RolePtr& role : Data::Instance().roleData.RoleData) {
+      if (role->ID.starts_with("Role11") && !role->Job.empty()) Data::AddRole(role->ID, true);
+    }
   }
 
   void OpenMap(int card) {

@@ -59,10 +59,11 @@ void StartFinale(const std::string& panel_name) {
   finale->StartGame();
 }
 
+M1MainPanel* Street() { return Missions().GetPanelByName<M1MainPanel>(MissionManager::kMainPanel); }
+
 void GuideToSecondDoor() {
   PlayMusic(SoundName::start_s);
-  auto* street = Missions().GetPanelByName<M1MainPanel>(MissionManager::kMainPanel);
-  street->ShowStTip(kSecondDoor);
+  M1MainPanel* street = Street();
   const engine::Action point_at_door = street->Guard([street] {
     street->Invoke(kUntilStreetShows, [street] { Spotlight(street->m_StObj.at(kSecondDoor), "Guide_2st"); });
   });
@@ -75,6 +76,8 @@ void GuideToSecondDoor() {
 void EndCase1() {
   if (!script::Done("F1001")) {
     script::MarkDone("F1001");
+    // Behind the case file for now. Nothing else would open this door if the game stopped during the dialogue.
+    if (M1MainPanel* street = Street()) street->ShowStTip(kSecondDoor);
     return Say({"S6009"}, [] { Window_Analyze::GetWindow()->GuideCloseWindow(GuideToSecondDoor); });
   }
   FinishChapter();
