@@ -1,0 +1,56 @@
+#include "game/game_data_manager.h"
+#include "investigation/analysis/window_analyze.h"
+#include "investigation/detective_room_panel.h"
+#include "support/scene_fixture.h"
+#include "ui/guide.h"
+#include "ui/init_panel.h"
+#include "ui/ui_root.h"
+#include "ui/windows/window_setting.h"
+
+namespace {
+
+using InCaseTest = SceneFixture;
+using Data = GameDataManager;
+
+// The spotlight stands at fixed places and has no other way out, so a layout that drifts would lock the game.
+TEST_F(InCaseTest, EveryStepOfTheLowEnergyTutorialHasItsButtonUnderTheHole) {
+  Boot();
+  EnterScene("'MainPanel': {'PanelBase': {}}");
+  Data::SetGold(0);
+  for (const char* otherStep : {"BtnToggle3_1", "BtnToggle3_2", "ClueItem"}) Data::SaveGuideData(otherStep);
+  for (const bool analysing : {false, true}) {
+    SCOPED_TRACE(analysing);
+    if (analysing) Window_Analyze::OpenWindow()->OpenType(1);
+    ReadAll();
+    Data::SaveSetting("ShowGuideHP", "0");
+    Data::SetHP(10);
+    for (const char* step : {"S5001", "S5002", "S5003"}) {
+      ReadAll();
+      const Guide& guide = *Guide::Instance();
+      ASSERT_TRUE(guide.node()->ActiveSelf()) << step;
+      ASSERT_EQ(guide.m_GuideName, step);
+      Game().Tap(guide.m_TargetPos);
+    }
+    ReadAll();
+    EXPECT_EQ(Data::HP(), 40);
+    EXPECT_FALSE(Guide::Instance()->node()->ActiveSelf());
+    Tap("Window_Store/Frame/Btn_Close");
+  }
+}
+
+TEST_F(InCaseTest, HomeEndsAReviewAndUnmasksAWideScreen) {
+  options.game.screen_size = {2400, 1080};
+  Boot();
+  Data::SetIsNarrativeOk(true);
+  EnterScene("'MainPanel': {'PanelBase': {}}", true);
+  EXPECT_TRUE(UIRoot::Instance()->m_AllMaskImage->node()->ActiveSelf());
+  Window_Setting::OpenWindow();
+  Tap("Btn_Home");
+  Wait(1);
+  EXPECT_TRUE(InitPanel::Instance()->m_DetectivePanel->IsOpen);
+  EXPECT_EQ(Data::Instance().m_MissionDataFileName, "Mission1");
+  EXPECT_FALSE(UIRoot::Instance()->m_AllMaskImage->node()->ActiveSelf());
+  EXPECT_FALSE(UIRoot::Instance()->m_UIRectMask2D->IsEnabled());
+}
+
+}  // namespace
