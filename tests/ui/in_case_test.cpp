@@ -23,6 +23,7 @@ TEST_F(InCaseTest, EveryStepOfTheLowEnergyTutorialHasItsButtonUnderTheHole) {
     if (analysing) Window_Analyze::OpenWindow()->OpenType(1);
     ReadAll();
     Data::SaveSetting("ShowGuideHP", "0");
+    Data::Instance().guideing = false;
     Data::SetHP(10);
     for (const char* step : {"S5001", "S5002", "S5003"}) {
       ReadAll();
