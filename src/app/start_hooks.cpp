@@ -3,6 +3,7 @@
 #include "ads/ad_manager.h"
 #include "ads/max/app_lovin_bridge.h"
 #include "ads/max/max_ad_sdk.h"
+#include "app/sdk_test_page.h"
 #include "core/crash_report.h"
 #include "core/devconsole/develope_manager.h"
 #include "core/hooks.h"
@@ -67,4 +68,7 @@ void BeforeFirstScene() {
   MaxAdSDKRegister::OnBeforeSceneLoadRuntimeMethod();
 }
 
-void AfterFirstScene() { QuorVia::Develope::DevelopeManager::InitAuto(); }
+void AfterFirstScene() {
+  if (Q_SDK::Tools::IsDev()) QuorVia::Develope::DevUtility::AddPage<SdkTestPanel>();
+  QuorVia::Develope::DevelopeManager::InitAuto();
+}

@@ -54,7 +54,7 @@ engine::Routine AssetRequestBase::IWait() {
   engine::Call(OnDone, *this);
 }
 
-engine::Routine AssetRequestBase::ReadFile(std::string path) {
+engine::Routine AssetRequestBase::LoadLocalAb(std::string path) {
   const auto read = std::make_shared<std::optional<BundlePtr>>();
   engine::Bundle::OpenAsync(std::move(path), [read](BundlePtr bundle) { *read = std::move(bundle); });
   while (!read->has_value()) co_await engine::Frames{1};
@@ -84,9 +84,9 @@ engine::Routine AssetRequest_Builtin::Fetch() {
   AssetConfig::Log("AssetRequest_Builtin->开始加载AB:" + realName);
   const std::string pack = engine::Global<AssetPack>().folder;
   if (!Core::BuildSetting::IsAppBundle()) {
-    co_await ReadFile(AssetUtility::GetAbPath(realName));
+    co_await LoadLocalAb(AssetUtility::GetAbPath(realName));
   } else if (!pack.empty()) {
-    co_await ReadFile(pack + "/" + realName);
+    co_await LoadLocalAb(pack + "/" + realName);
   }
 }
 
@@ -118,11 +118,11 @@ engine::Routine AssetRequest_AppRemote::Fetch() {
   const std::string packaged = AssetUtility::GetAbPath(abName);
   if (current && platform::FileExists(cached)) {
     AssetConfig::Log("AssetRequest_AppRemote->开始加载缓存AB:" + realName);
-    return ReadFile(cached);
+    return LoadLocalAb(cached);
   }
   if (current && platform::FileExists(packaged)) {
     AssetConfig::Log("AssetRequest_AppRemote->开始加载内部AB:" + realName);
-    return ReadFile(packaged);
+    return LoadLocalAb(packaged);
   }
   AssetConfig::Log("AssetRequest_AppRemote->开始加载远端AB:" + realName);
   return Download(ServerUrl(), cached, [this, cached] {
@@ -144,7 +144,7 @@ engine::Routine AssetRequest_WebGL::Fetch() {
     if (!platform::FileExists(path)) return Download(ServerUrl(), path, {});
   }
   engine::Call(Asset::OnShowResLoad(), isShowLoad);
-  return ReadFile(path);
+  return LoadLocalAb(path);
 }
 
 }  // namespace QuorVia::Asset

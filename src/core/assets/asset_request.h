@@ -41,7 +41,7 @@ class AssetRequestBase : public engine::Component {
  protected:
   // Sets _assetBundle if it can.
   virtual engine::Routine Fetch() = 0;
-  engine::Routine ReadFile(std::string path);
+  engine::Routine LoadLocalAb(std::string path);
 
   BundlePtr _assetBundle;
 

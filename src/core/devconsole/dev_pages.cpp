@@ -70,6 +70,10 @@ struct Pages {
 
 void DevUtility::AddPageMaker(PageMaker maker) { engine::Global<Pages>().makers.push_back(std::move(maker)); }
 
+void DevUtility::RefuseComponent(const std::type_info& type) {
+  platform::LogInfo("不应该 对Vrell的派生类 " + ShortTypeName(type) + " 进行new操作,跳过");
+}
+
 void DevUtility::CreateInherit(const std::function<void(DevelopeButtonRegister&)>& action) {
   std::vector<std::unique_ptr<DevelopeButtonRegister>> pages;
   for (const PageMaker& make : engine::Global<Pages>().makers) pages.push_back(make());

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/devconsole/dev_items.h"
+#include "engine/scene/component.h"
 
 // A page of the developer console. Paths are '/'-separated and count from foldRoot. The page is gone after Init, so
 // what it registers must not capture it.
@@ -53,13 +54,23 @@ class DevUtility {
   // Before the first frame. DevBase_Main is there from the start.
   template <std::derived_from<DevelopeButtonRegister> Page>
   static void AddPage() {
-    AddPageMaker([] { return std::make_unique<Page>(); });
+    if constexpr (CheckBase<Page, engine::Component>()) {
+      RefuseComponent(typeid(Page));
+    } else if constexpr (!std::is_abstract_v<Page>) {
+      AddPageMaker([] { return std::make_unique<Page>(); });
+    }
+  }
+  template <class Type, class Base>
+  static constexpr bool CheckBase() {
+    return std::is_base_of_v<Base, Type>;
   }
   // Makes one of each page and runs the action on them, by rising index.
   static void CreateInherit(const std::function<void(DevelopeButtonRegister&)>& action);
 
  private:
   static void AddPageMaker(PageMaker maker);
+  // A component can only be made on a scene object.
+  static void RefuseComponent(const std::type_info& type);
 };
 
 }  // namespace QuorVia::Develope
