@@ -97,6 +97,8 @@ void Run(Driver& driver, solve::Album& album, Arguments& arguments, Json& answer
     answer["finished"] = solve::FinishedCases();
     answer["taps"] = driver.Taps() - tapsBefore;
     answer["overflows"] = album.Overflows();
+  } else if (command == "fidget") {
+    solve::Fidget(driver, arguments.Last(arguments.Number<int>()));
   } else if (command == "skip") {
     solve::SkipCases(driver, arguments.Last(arguments.Number<int>()));
   } else {

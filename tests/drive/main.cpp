@@ -14,7 +14,7 @@ constexpr std::int64_t kLatestNow = 253'402'300'799;  // the end of the year 999
 constexpr char kUsage[] =
     "usage: casebook-drive [--seed N] [--now UNIX_SECONDS] [--size WxH] [--record FILE] [--album FOLDER]\n"
     "Reads one command a line: wait S, away S, tap X Y, drag X1 Y1 X2 Y2, key NAME, type TEXT, targets, texts,\n"
-    "shot FILE, solve N [TAPS], review N, skip N.\n";
+    "shot FILE, solve N [TAPS], review N, fidget N, skip N.\n";
 
 bool ReadOption(const std::string& name, const std::string& text, Driver::Options& options, std::ofstream& record,
                 solve::Album& album) {

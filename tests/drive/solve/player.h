@@ -42,6 +42,9 @@ class Player {
   int reviewing_ = 0;
 };
 
+// That many taps, drags, keys and trips to the background, at random and without waiting for anything.
+void Fidget(Driver& driver, int actions);
+
 int FinishedCases();
 // Not play: marks the tutorial and that many cases as finished, to start a test at the next one. Only before the title
 // has been left.
