@@ -107,7 +107,9 @@ TEST_F(AnalysisTest, AFullQueueTakesGoldForATapButNotForAnAnalysisThatEndsByItse
   EXPECT_TRUE(third->IsAnalyze);
 
   const CluePtr fourth = Analyse("1120");
-  Game().Away(450);
+  // After a jump in time, the tick can end an analysis before the pop-up has lowered its price.
+  Data::GetAnalyzeingLeastFinishTime()->ReasoningFinishTime -= 450;
+  Data::Instance().Update(0);
   Wait(0.5);
   EXPECT_EQ(Data::Gold(), kGold - 2);
   EXPECT_TRUE(fourth->IsAnalyze);

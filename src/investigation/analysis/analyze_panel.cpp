@@ -24,7 +24,6 @@ using namespace inquiry;
 
 namespace {
 
-constexpr int kSimplifiedChinese = 1;
 constexpr float kViewportHeight = 509;
 constexpr float kCellPitch = 78;
 constexpr engine::Vec2 kFirstCellMarker{-180, 150};
@@ -82,7 +81,8 @@ void AnalyzePanel::Open(int GuideType) {
     Show(m_AskObj, false);
     Show(m_AnalyzeObj, false);
   }
-  SetCommonPicture(m_ConfirmImage, GameDataManager::Language() == kSimplifiedChinese ? "confirm_cn" : "confirm_en");
+  SetCommonPicture(m_ConfirmImage,
+                   GameDataManager::Language() == language::kSimplifiedChinese ? "confirm_cn" : "confirm_en");
   HideConfirmImage();
   m_ClueList = GetShortClues();
   ResetAnalyzeClues();
