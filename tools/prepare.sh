@@ -1,13 +1,13 @@
 # Sourced by ./run and ./test, from the top of the tree.
 
-# Installs what is missing of tools/packages.txt.
+# install_packages [LAST_HEADING]: installs what is missing of tools/packages.txt, or of its part above that heading.
 install_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system: see that the equivalents of tools/packages.txt are installed." >&2
     return
   fi
   local wanted missing
-  mapfile -t wanted < <(grep -v -e '^#' -e '^$' tools/packages.txt | sort -u)
+  mapfile -t wanted < <(sed "/^# ${1:-}\$/,\$d" tools/packages.txt | grep -v -e '^#' -e '^$' | sort -u)
   mapfile -t missing < <(
     dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null |
       sed -n 's/^installed //p' | sort -u | comm -13 - <(printf '%s\n' "${wanted[@]}"))
