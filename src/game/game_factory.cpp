@@ -14,6 +14,7 @@
 #include "investigation/analysis/window_analyze.h"
 #include "missions/m1/m1_main_panel.h"
 #include "missions/mission_manager.h"
+#include "sdk/tools.h"
 #include "services/analytics/game_analysis.h"
 #include "ui/guide.h"
 #include "ui/sound_manager.h"
@@ -136,6 +137,13 @@ void GameFactory::ShowInterAd(const std::string& point, ResultCallback shown) {
     ResetInterstitialAdWaitTime();
     engine::Call(shown, true);
   });
+}
+
+void GameFactory::OnInterAdShown() { Statics().showTime = Q_SDK::Tools::GetNowTimeStamp(); }
+
+void GameFactory::OnInterAdShown(int type) {
+  OnInterAdShown();
+  GameDataManager::SaveOperationData(fmt::format("ShowInterAd{}", type), "1");
 }
 
 void GameFactory::ResetInterstitialAdWaitTime() {

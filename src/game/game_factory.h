@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,7 +22,7 @@ class GameFactory {
 
   struct State {
     int unLockRoleIndex = 0;
-    int showTime = 0;
+    std::int64_t showTime = 0;
     float waitTime = 5;
     float interstitialAdWaitTime = 600;
     bool isInterstitialWaitTimeOK = false;
@@ -52,6 +53,9 @@ class GameFactory {
   static void ShowInterAd(const std::string& point, int type);
   // Shows an interstitial now, if one is ready and has cooled down.
   static void ShowInterAd(const std::string& point, ResultCallback shown);
+  // Note when an interstitial was shown, and with a type also that this type has been.
+  static void OnInterAdShown();
+  static void OnInterAdShown(int type);
   static void ResetInterstitialAdWaitTime();
   static void SetInterstitialAdWaitTime(float seconds);
   // Counts the cool-down; once a frame.
