@@ -6,6 +6,8 @@
 
 #include "drive/solve/screen.h"
 
+class Crosshair;
+
 // Each of these makes one move if its part of the game is on screen, and says whether it did.
 namespace solve {
 
@@ -54,6 +56,10 @@ class Explorer {
 bool WorkLock(Screen& screen);
 // The cases' own games, which take more than a tap.
 bool PlayMiniGame(Screen& screen);
+// The two-bar shooting games, with a miss now and then.
+bool Shoot(Screen& screen);
+// Waits for the moving bar to reach that point, and taps.
+void StopBarOn(Driver& driver, const Crosshair& game, engine::Vec2 target);
 // Message boxes, videos, the store and the ticket windows.
 bool PayOrDismiss(Screen& screen);
 
