@@ -13,7 +13,7 @@ void M4HeadImageCollider::OnTriggerExit(engine::BoxTrigger& other) { SetCrossedB
 void M4HeadImageCollider::SetCrossedBy(const std::string& bar, bool crossed) {
   if (bar == "ImageH") IsImageHCollider = crossed;
   if (bar == "ImageV") IsImageVCollider = crossed;
-  platform::LogDebug(bar + (crossed ? " entered " : " left ") + node()->name);
+  Log::i(bar + (crossed ? " entered " : " left ") + node()->name);
 }
 
 void M4HeadImageCollider::Clear() { IsImageHCollider = IsImageVCollider = false; }

@@ -2,6 +2,6 @@
 
 namespace solve {
 
-bool PlayMiniGame(Screen&) { return false; }
+bool PlayMiniGame(Screen& screen) { return Shoot(screen); }
 
 }  // namespace solve
