@@ -9,6 +9,7 @@
 #include "game/game_data_manager.h"
 #include "game/game_factory.h"
 #include "game/language_manager.h"
+#include "investigation/name_plates.h"
 #include "ui/sound_manager.h"
 #include "ui/ui_root.h"
 
@@ -18,10 +19,6 @@ constexpr const char* kFirstDetective = "Role1001";
 constexpr const char* kSecondDetective = "Role1002";
 constexpr const char* kSecondInDisguise = "Role1031";
 constexpr std::size_t kShortestRoleId = 3;
-
-constexpr float kPlateMargin = 60;
-constexpr float kPlateHeight = 50;
-constexpr float kPlateTime = 0.25F;
 
 // Chapter 8 may have its own wording of these, under the id followed by "1".
 constexpr std::array kChapter8Variants{"S6062",  "S6063", "SA1065", "SA1066", "SA1067", "SA1068", "SA1069",
@@ -50,7 +47,8 @@ int CountCharacters(std::string_view markedUp) {
   constexpr unsigned char kContinuation = 0x80;
   int count = 0;
   for (std::size_t i = 0; i < markedUp.size(); ++i) {
-    if (const std::size_t tagEnd = markedUp[i] == '<' ? markedUp.find('>', i) : markedUp.npos; tagEnd != markedUp.npos) {
+    if (const std::size_t tagEnd = markedUp[i] == '<' ? markedUp.find('>', i) : markedUp.npos;
+        tagEnd != markedUp.npos) {
       i = tagEnd;
     } else if ((static_cast<unsigned char>(markedUp[i]) & kByteKind) != kContinuation) {
       ++count;
@@ -146,11 +144,7 @@ void Window_Chat::ClearAndClose() {
   m_IsTypeWord = false;
   m_LeftChatRole->ClearObj();
   m_ContentText->SetText({});
-  for (engine::Text* name : m_ChNameTexts) name->SetText({});
-  for (engine::Node* plate : m_ChNameBgTrans) {
-    engine::tween::Kill(plate);
-    plate->size = {0, m_ChNameBgTrans.back()->size.y};
-  }
+  NamePlates{m_ChNameTexts, m_ChNameBgTrans}.Clear();
   m_PhoneImage->SetActive(false);
   Close();
 }
@@ -166,7 +160,7 @@ void Window_Chat::SetContentText() {
   const LanguageManager& language = LanguageManager::Instance();
   if (!language.GetChatShakeType(line).empty()) UIRoot::Instance()->DoShake();
   ShowPortraits(speaker, language.GetChatRoleFaceType(line), onRight);
-  ShowName(NameOf(speaker), onRight);
+  NamePlates{m_ChNameTexts, m_ChNameBgTrans}.Show(NameOf(speaker), onRight);
 
   const std::string words = LineText(line);
   typing_.Kill();
@@ -202,26 +196,6 @@ void Window_Chat::ShowPortraits(const std::string& speaker, const std::string& f
     m_IsFirst ? m_RightChatRole->ClearObj() : m_RightChatRole->GreyRole();
   }
   m_IsFirst = false;
-}
-
-void Window_Chat::ShowName(const std::string& name, bool onRight) {
-  const std::size_t speaking = onRight ? 1 : 0;
-  engine::Text* label = m_ChNameTexts.at(speaking);
-  engine::Node* plate = m_ChNameBgTrans.at(speaking);
-  if (label->GetText() != name) {
-    label->SetText(name);
-    engine::tween::Kill(plate);
-    if (name.empty()) {
-      plate->size = {};
-    } else {
-      engine::tween::Size(plate, {label->PreferredWidth() + kPlateMargin, kPlateHeight}, kPlateTime);
-    }
-  }
-  for (std::size_t side = 0; side < m_ChNameTexts.size(); ++side) {
-    const engine::Color color = side == speaking ? engine::Color::White() : ChatRole::kListening;
-    m_ChNameTexts[side]->color = color;
-    m_ChNameBgTrans.at(side)->Get<engine::Image>()->color = color;
-  }
 }
 
 bool Window_Chat::IsSpecial() const { return std::ranges::find(specialChatID, m_ParagraphId) != specialChatID.end(); }

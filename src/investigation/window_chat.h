@@ -58,7 +58,6 @@ class Window_Chat : public Window<Window_Chat, WindowName::Window_Chat> {
   void SetContentText();
   std::string LineText(const std::string& line) const;
   void ShowPortraits(const std::string& speaker, const std::string& face, bool onRight);
-  void ShowName(const std::string& name, bool onRight);
   bool IsSpecial() const;
   void SetTyping(bool typing);
 

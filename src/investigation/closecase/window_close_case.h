@@ -44,7 +44,7 @@ class Window_CloseCase : public Window<Window_CloseCase, WindowName::Window_Clos
   engine::Ref<engine::Node> m_MaskImage;
   engine::Ref<engine::Node> m_Backdrop;  // Covers the case file. Some cases are closed in their scene, without it.
   std::vector<engine::Ref<engine::Text>> m_ChNameTexts;  // Left, right.
-  std::vector<engine::Ref<engine::Image>> m_ChNameBgTrans;
+  std::vector<engine::Ref<engine::Node>> m_ChNameBgTrans;
   engine::Ref<ChatRole> m_LeftChatRole;
   engine::Ref<ChatRole> m_RightChatRole;
   engine::Ref<engine::Text> m_ContentText;
@@ -97,8 +97,7 @@ class Window_CloseCase : public Window<Window_CloseCase, WindowName::Window_Clos
 
   engine::Routine BeginChat();
   void SetContentText();
-  std::size_t ShowSpeaker(const std::string& speaker, const std::string& face);
-  void ShowNamePlate(std::size_t side, const std::string& name);
+  bool ShowSpeaker(const std::string& speaker, const std::string& face);
   void EndChat();
   void ChatClose();
 

@@ -6,6 +6,7 @@
 #include "investigation/chat_role.h"
 #include "investigation/closecase/window_close_case.h"
 #include "investigation/inquiry_support.h"
+#include "investigation/name_plates.h"
 #include "ui/sound_manager.h"
 #include "ui/ui_root.h"
 
@@ -14,11 +15,7 @@ namespace tween = engine::tween;
 
 namespace {
 
-constexpr std::size_t kLeft = 0;
-constexpr std::size_t kRight = 1;
 constexpr std::size_t kShortestRoleId = 3;
-constexpr engine::Vec2 kPlateAroundName{60, 50};
-constexpr float kPlateSeconds = 0.25F;
 
 }  // namespace
 
@@ -55,8 +52,9 @@ void Window_CloseCase::SetContentText() {
 
   const std::string speaker = GameDataManager::GetChatSpeaker(line);
   const bool named = speaker.size() >= kShortestRoleId;
-  ShowNamePlate(ShowSpeaker(speaker, lines.GetChatRoleFaceType(line)),
-                named ? LanguageManager::GetText(GameDataManager::GetRoleNameByID(speaker)) : "");
+  const std::string name = named ? LanguageManager::GetText(GameDataManager::GetRoleNameByID(speaker)) : "";
+  const bool right = ShowSpeaker(speaker, lines.GetChatRoleFaceType(line));
+  NamePlates{m_ChNameTexts, m_ChNameBgTrans}.Show(name, right);
 
   const std::string words = LanguageManager::GetText(line);
   m_ContentText->SetText({});
@@ -66,32 +64,14 @@ void Window_CloseCase::SetContentText() {
                 .OnComplete([this] { m_IsTypeWord = false; });
 }
 
-// Gives the speaker's side. The player's detective stands on the right.
-std::size_t Window_CloseCase::ShowSpeaker(const std::string& speaker, const std::string& face) {
+// True for the player's detective, who stands on the right.
+bool Window_CloseCase::ShowSpeaker(const std::string& speaker, const std::string& face) {
   const bool second_detective =
       GameDataManager::IsNowMission(MissionName::Mission3) || GameDataManager::IsNowMission(MissionName::Mission4);
   const bool right = speaker == (second_detective ? "Role1002" : "Role1001");
   (right ? m_RightChatRole : m_LeftChatRole)->ShowRole(speaker, face, !right && speaker == "Role1002");
   (right ? m_LeftChatRole : m_RightChatRole)->GreyRole();
-  return right ? kRight : kLeft;
-}
-
-void Window_CloseCase::ShowNamePlate(std::size_t side, const std::string& name) {
-  engine::Text* label = m_ChNameTexts.at(side);
-  if (label->GetText() != name) {
-    label->SetText(name);
-    engine::Node* plate = m_ChNameBgTrans.at(side)->node();
-    tween::Kill(plate);
-    if (name.empty()) {
-      plate->size = {0, 0};
-    } else {
-      tween::Size(plate, kPlateAroundName + engine::Vec2{label->PreferredWidth(), 0}, kPlateSeconds);
-    }
-  }
-  for (const std::size_t each : {kLeft, kRight}) {
-    m_ChNameTexts.at(each)->color = m_ChNameBgTrans.at(each)->color =
-        each == side ? engine::Color::White() : ChatRole::kListening;
-  }
+  return right;
 }
 
 void Window_CloseCase::Btn_ContentClick() {
@@ -118,12 +98,6 @@ void Window_CloseCase::ChatClose() {
   m_LeftChatRole->ClearObj();
   m_RightChatRole->ClearObj();
   m_ContentText->SetText({});
-  const float height = m_ChNameBgTrans.at(kRight)->node()->size.y;
-  for (const std::size_t side : {kLeft, kRight}) {
-    m_ChNameTexts.at(side)->SetText({});
-    engine::Node* plate = m_ChNameBgTrans.at(side)->node();
-    tween::Kill(plate);
-    plate->size = {0, height};
-  }
+  NamePlates{m_ChNameTexts, m_ChNameBgTrans}.Clear();
   engine::Call(m_ChatEndCallBack);
 }
