@@ -47,6 +47,7 @@ class AnalysisTest : public InquiryFixture {
     Data::AddClue(id, true);
     const CluePtr clue = Data::GetMissionClue(id);
     clue->AnalyzeTime = seconds;
+    if (clue->AnalyzeOrAsk == Clue::kAnalyze) clue->ChatID.clear();
     clue->AnalyzeHp = clue->AskHp = "3";
     return clue;
   }
