@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/engine.h"
@@ -120,7 +121,9 @@ void Driver::Frame() {
   // Loopback and the disk take no virtual time, so what they answer always arrives in the same frame.
   game_->GetHost().Settle(kLongestSettleSeconds);
   clock_.Advance(kFrameSeconds);
+  const auto start = std::chrono::steady_clock::now();
   game_->Step(kFrameSeconds);
+  if (on_frame) on_frame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 
   const platform::Host::Exit exit = game_->RequestedExit();
   if (exit != platform::Host::Exit::kNone) game_.reset();

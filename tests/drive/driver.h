@@ -56,6 +56,8 @@ class Driver {
 
   // Hears each action as the command that would repeat it.
   std::function<void(const std::string& command)> recorder;
+  // Runs after each frame, given the real seconds that its step took.
+  std::function<void(double seconds)> on_frame;
 
  private:
   void Begin(const std::string& command);
