@@ -139,7 +139,7 @@ void EndCase10() {
   GameAnalysis::SetUserLevel(24);
   script::MarkDone("Mission10CloseCaseOk");
   CloseWindows();
-  Say({"SA10023"}, [] { StartFinale<M10EndPanel>("M10EndPanel"); });
+  Say({"SA10023"}, M10EndPanel::Begin);
 }
 
 void StartEnding() {

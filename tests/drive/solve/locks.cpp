@@ -65,7 +65,8 @@ int NextTrigger(const LockBase& lock) {
 
 bool WorkLock(Screen& screen) {
   const auto* lock = screen.Inside<LockBase>();
-  if (!lock || lock->m_LockOpend) return false;
+  if (!lock) return WorkLockPanel(screen);
+  if (lock->m_LockOpend) return false;
   if (const auto* picture = dynamic_cast<const SwapOperationPop*>(lock)) return screen.Tap(NextPiece(*picture));
   const int trigger = NextTrigger(*lock);
   return trigger != kNone && screen.Tap(lock->m_Triggers.at(trigger)->node());

@@ -54,6 +54,8 @@ class Explorer {
 };
 
 bool WorkLock(Screen& screen);
+// The last case has two locks that are rooms rather than close-ups.
+bool WorkLockPanel(Screen& screen);
 // The cases' own games, which take more than a tap.
 bool PlayMiniGame(Screen& screen);
 // The two-bar shooting games, with a miss now and then.
