@@ -41,6 +41,8 @@ class MissionManager : public engine::Component {
   // These two also close every stacked panel but the main one.
   void OpenPanelByName(const std::string& name);
   void OpenPanelByNameNoAnim(const std::string& name);
+  // Takes every panel but the main one off the stack, still open: for closeList.
+  std::vector<engine::Ref<PanelBase>> UnstackRooms();
   // Logs an unknown name and gives null.
   PanelBase* GetPanelByName(const std::string& name) const;
   template <class T>
@@ -68,7 +70,6 @@ class MissionManager : public engine::Component {
 
  private:
   MissionBase* ObtainRoot(MissionName name, const std::string& bundle);
-  std::vector<engine::Ref<PanelBase>> UnstackRooms();
   void CloseQueuedPanels();
   void CloseUnstacked(PanelBase* panel, engine::Action action);
   void ShowPop(PopBase* pop);

@@ -35,10 +35,10 @@ class ThirdCaseTest : public SceneFixture {
   static bool IsOpen(const std::string& room) { return MissionBase::GetPanelByName(room)->IsOpen; }
 
   static void SaveMap(const std::string& guess, bool verified) {
-    auto map = std::make_shared<GuessMapData>();
-    map->GuessID = guess;
+    auto map = std::make_shared<GuessReasonMapItem>();
+    map->GusesID = guess;
     map->IsVerify = verified;
-    GameDataManager::AddGuessMap(map, true);
+    GameDataManager::AddGuessMap(map);
   }
 };
 

@@ -125,7 +125,11 @@ void EndCase3() {
   GameAnalysis::SetUserLevel(17);
   FinishChapter();
   if (auto* root = dynamic_cast<Mission3*>(Missions().m_MissionNow.get())) Show(root->m_Rain, false);
-  Say({"SA3026", "S6126"}, [] { GoToPanel("过道", [] { Say({"S6127", "S6128"}, LeaveCorridor); }); });
+  Say({"SA3026", "S6126"}, [] {
+    // The rooms off the corridor would hide it, and the player is usually in one.
+    Missions().closeList = Missions().UnstackRooms();
+    GoToPanel("过道", [] { Say({"S6127", "S6128"}, LeaveCorridor); });
+  });
 }
 
 void EndCase4() {
