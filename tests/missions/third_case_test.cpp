@@ -106,6 +106,7 @@ TEST_F(ThirdCaseTest, TheRoofKeyWaitsForTheFirstTheoryOnceThatHasAMap) {
 TEST_F(ThirdCaseTest, TheEndingShowsTheCorridorEvenFromARoomBeyondIt) {
   EnterCorridor();
   Go("M3Infirmary");
+  WriteAll({"S6135"});  // What the office says next.
   inquiry::PlayCaseEnding();
   ReadParagraph();
   ReadParagraph();
