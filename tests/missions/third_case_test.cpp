@@ -112,7 +112,12 @@ TEST_F(ThirdCaseTest, TheEndingShowsTheCorridorEvenFromARoomBeyondIt) {
   ReadParagraph();
   ASSERT_TRUE(WaitUntil([] { return Saying() == "S6127"; }));
   EXPECT_TRUE(IsOpen("过道") && !IsOpen("M3Infirmary"));
-  EXPECT_THAT(ReadAll(8), testing::IsSupersetOf({"S6128", "S6129", "S6133"}));
+  EXPECT_FALSE(SceneNode("Dawn")->ActiveSelf());
+  ReadParagraph();
+  ReadParagraph();
+  ASSERT_TRUE(WaitUntil([] { return Saying() == "S6129"; }));
+  EXPECT_TRUE(SceneNode("Dawn")->ActiveSelf());
+  EXPECT_THAT(ReadAll(8), testing::Contains("S6133"));
   EXPECT_FALSE(MissionManager::Instance().m_MissionNow);
 }
 

@@ -3,6 +3,7 @@
 #include "core/mission_name.h"
 #include "engine/scene/types.h"
 #include "game/game_data_manager.h"
+#include "missions/mission_roots.h"
 #include "missions/script.h"
 #include "ui/sound_manager.h"
 #include "ui/windows/window_appraise.h"
@@ -48,11 +49,13 @@ void M3MainPanel::Describe(engine::Type<M3MainPanel>& type) {
   type.Field("m_ShowGoRoom", &M3MainPanel::m_ShowGoRoom);
   type.Field("m_NarrativePanel", &M3MainPanel::m_NarrativePanel);
   type.Field("m_Rain", &M3MainPanel::m_Rain);
+  type.Field("m_Dawn", &M3MainPanel::m_Dawn);
 }
 
 void M3MainPanel::Open() {
   MarkOpen();
   ShowTipRedIcon();
+  m_Dawn->SetActive(!node()->GetInParent<Mission3>()->m_Rain->ActiveSelf());
   if (script::Done(kNarrativeKey)) {
     m_NarrativePanel->node()->SetActive(false);
     return OpenChat();

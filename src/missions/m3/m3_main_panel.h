@@ -36,6 +36,7 @@ class M3MainPanel : public M3PanleBase {
   engine::Ref<engine::Node> m_ShowGoRoom;
   engine::Ref<M3NarrativePanel> m_NarrativePanel;
   engine::Ref<engine::Node> m_Rain;
+  engine::Ref<engine::Node> m_Dawn;  // Covers the night when the ending comes back here.
 
  private:
   void AfterTheFall();
