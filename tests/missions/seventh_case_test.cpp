@@ -107,4 +107,14 @@ TEST_F(SeventhCaseTest, InAReviewTheMapLeadsHome) {
   EXPECT_FALSE(MissionManager::Instance().m_MissionNow);
 }
 
+TEST_F(SeventhCaseTest, StoppingForNowShowsTheEndCardAndThenTheOffice) {
+  Arrive();
+  Go(kMap);
+  Tap("Btn_Home");
+  EXPECT_FALSE(CanTap("Btn_Next"));
+  Tap("Btn_Office");
+  Wait(6);
+  EXPECT_FALSE(MissionManager::Instance().m_MissionNow);
+}
+
 }  // namespace
