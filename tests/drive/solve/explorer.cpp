@@ -11,6 +11,13 @@ namespace {
 // Doors are walked through again and again; a thing that has been dealt with is seldom worth another tap.
 constexpr double kDoorWear = 1;
 constexpr double kThingWear = 5;
+// Pages are turned mostly one way, or the far ones would never be reached.
+constexpr double kPageWear = 0.2;
+
+double WearOf(const Target& target) {
+  if (Calls(target, "Btn_Next")) return kPageWear;
+  return target.node->Get<engine::Button>() ? kDoorWear : kThingWear;
+}
 
 }  // namespace
 
@@ -35,7 +42,7 @@ bool Explorer::Move(Screen& screen) {
     }
   }
   if (!best) return false;
-  wear_[best->path] += best->node->Get<engine::Button>() ? kDoorWear : kThingWear;
+  wear_[best->path] += WearOf(*best);
   tried_.insert(best->path);
   return screen.Tap(best);
 }
