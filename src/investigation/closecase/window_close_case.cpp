@@ -112,6 +112,7 @@ Window_CloseCase* Window_CloseCase::StartCloseCase(std::function<void(bool)> Fin
     auto* backdrop = m_Backdrop->Get<engine::Image>();
     backdrop->sprite = mission->m_ClosingRoom;
     backdrop->color = kDimmedRoom;
+    Show(m_Backdrop, true);
   }
   ResetItem();
   StartFlow();
