@@ -52,7 +52,8 @@ TEST_F(FifthCaseTest, TheRecordsWrapBothWaysAndReopenWhereTheyWereLeft) {
   const auto expectRecord = [&](int number) {
     EXPECT_EQ(TextAt("M5CameraPanel/Caption"), "[RECORD " + std::to_string(number) + "]");
     EXPECT_FLOAT_EQ(camera->m_ProgressBar->Value(), static_cast<float>(number) / 6);
-    for (int record = 1; record <= 6; ++record) EXPECT_EQ(Shows("Record" + std::to_string(record)), record == number);
+    for (int record = 1; record <= 6; ++record)
+      EXPECT_EQ(SceneNode("Record" + std::to_string(record))->ActiveSelf(), record == number);
   };
   camera->Btn_Open();
   ReadAll();
