@@ -33,6 +33,11 @@ void Crosshair::ResetBars() {
 void Crosshair::ShowBars(bool shown) {
   m_ImageH_Tran->SetActive(shown);
   m_ImageV_Tran->SetActive(shown);
+  ShowHowTo(shown);
+}
+
+void Crosshair::ShowHowTo(bool shown) {
+  if (engine::Node* caption = m_ImageH_Tran->Parent()->Find("HowTo")) caption->SetActive(shown);
 }
 
 void Crosshair::StartAiming(engine::Component& owner) {
@@ -45,6 +50,7 @@ void Crosshair::StartAiming(engine::Component& owner) {
 }
 
 void Crosshair::StopAiming() {
+  ShowHowTo(false);
   startgame = canTouch = false;
   touchCount = 0;
 }

@@ -55,4 +55,7 @@ class Crosshair {
   void Fire(engine::Action then);
   // Shows the failure pop in place of the heads-up window.
   void OfferRetry(engine::Action retry, engine::Action skip);
+
+ private:
+  void ShowHowTo(bool shown);
 };
