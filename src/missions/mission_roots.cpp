@@ -4,9 +4,9 @@
 
 #include "engine/scene/types.h"
 #include "game/game_data_manager.h"
+#include "missions/m9/m9_panels.h"
 #include "missions/mission_exit.h"
 #include "missions/mission_manager_ex.h"
-#include "missions/panel_base.h"
 #include "missions/script.h"
 #include "services/analytics/game_analysis.h"
 
@@ -17,8 +17,9 @@ constexpr int kMission3UserLevel = 12;
 constexpr int kReportedIdBase = 1000;
 
 std::ptrdiff_t CluesLeft(std::string_view idPrefix) {
-  const auto inTable = std::ranges::count_if(GameDataManager::Instance().clues.Clues,
-                                             [idPrefix](const CluePtr& clue) { return clue->ID.starts_with(idPrefix); });
+  const auto inTable = std::ranges::count_if(GameDataManager::Instance().clues.Clues, [idPrefix](const CluePtr& clue) {
+    return clue->ID.starts_with(idPrefix);
+  });
   return inTable - std::ssize(GameDataManager::GetMissionClues());
 }
 
@@ -54,6 +55,6 @@ void Mission6::CheckGetClue() {
 
 void Mission9::CheckGetClue() {
   constexpr int kCluesOnTape = 4;
-  const PanelBase* office = MissionManagerEx::Instance().FindPanel("M9办公室Panel");
-  if (office && office->IsOpen && CluesLeft("19") == kCluesOnTape) script::SayOnce("S9023");
+  auto* office = dynamic_cast<M9OfficePanel*>(MissionManagerEx::Instance().FindPanel("M9办公室Panel"));
+  if (office && office->IsOpen && CluesLeft("19") == kCluesOnTape) office->FinishRewinding();
 }

@@ -160,7 +160,8 @@ TEST_F(SceneTest, ASwitchClosesItsPanelAndLeavesTheTelevisionOn) {
 
 TEST_F(SceneTest, TheSixthAndNinthCasesSpeakUpWhenFewCluesAreLeft) {
   WriteAll({"S7025", "S9023"});
-  EnterScene(street + "," + Panel("M9办公室Panel", "PanelBase") + ", 'Six':{'Mission6':{}}, 'Nine':{'Mission9':{}}");
+  EnterScene(street + "," + Panel("M9办公室Panel", "M9OfficePanel", "'m_VideoGo':'Snow'", "'Snow':{}") +
+             ", 'Six':{'Mission6':{}}, 'Nine':{'Mission9':{}}");
   GameDataManager::AddClue("1104", true);
   auto& table = GameDataManager::Instance().clues.Clues;
   const auto saidWith = [&](const char* root, const std::string& prefix, int clues) {
@@ -175,6 +176,7 @@ TEST_F(SceneTest, TheSixthAndNinthCasesSpeakUpWhenFewCluesAreLeft) {
   Missions().OpenPanelByName("M9办公室Panel");
   EXPECT_THAT(saidWith("Nine", "19", 6), IsEmpty());
   EXPECT_THAT(saidWith("Nine", "19", 5), ElementsAre("S9023"));
+  EXPECT_FALSE(SceneNode("Snow")->ActiveSelf());
 }
 
 TEST_F(SceneTest, RoomsCompleteAfterTheirOpeningWordsOrAtOnceWhenThoseWereSeen) {
