@@ -50,7 +50,8 @@ void Album::Record(Driver& driver) {
   const Window_Chat* chat = engine::FindComponent<Window_Chat>();
   std::string speaker;
   for (const engine::Ref<engine::Text>& plate : chat ? chat->m_ChNameTexts : decltype(chat->m_ChNameTexts)()) {
-    if (plate->IsActiveAndEnabled() && !plate->GetText().empty()) speaker = plate->GetText() + ": ";
+    const bool isLit = plate->color.r > 0.5F;  // The listener's plate stays up, greyed.
+    if (isLit && plate->IsActiveAndEnabled() && !plate->GetText().empty()) speaker = plate->GetText() + ": ";
   }
   if (!chat || !chat->m_IsTypeWord) {
     // A room is kept both as it is first seen and with nothing in front of it.
