@@ -2,6 +2,6 @@
 
 namespace solve {
 
-bool PlayMiniGame(Screen& screen) { return Shoot(screen); }
+bool PlayMiniGame(Screen& screen) { return SweepLamp(screen) || Shoot(screen); }
 
 }  // namespace solve

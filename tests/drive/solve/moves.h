@@ -58,6 +58,8 @@ bool WorkLock(Screen& screen);
 bool WorkLockPanel(Screen& screen);
 // The cases' own games, which take more than a tap.
 bool PlayMiniGame(Screen& screen);
+// The ultraviolet lamp: finds the mark, then switches it off.
+bool SweepLamp(Screen& screen);
 // The two-bar shooting games, with a miss now and then.
 bool Shoot(Screen& screen);
 // Waits for the moving bar to reach that point, and taps.
