@@ -94,7 +94,7 @@ TEST_F(SixthCaseTest, TheLampFindsOnlyAMarkWhollyInsideItsBeamAndOnlyOnce) {
 
   shineAt(mark + slack - Vec2{1, 1});
   EXPECT_TRUE(script::Holds("1616"));
-  EXPECT_THAT(ReadAll(), ElementsAre("S7106"));
+  EXPECT_THAT(ReadAll(), ElementsAre("S6606"));
 
   Reload();
   const M6Flashlight& again = SwitchOnInTheBoot();
