@@ -20,9 +20,9 @@ std::string Panel(const std::string& name, const std::string& type, const std::s
   return "'" + name + "':{'active':false, '" + type + "':{" + fields + "}, 'children':{" + children + "}}";
 }
 
-class SceneTest : public SceneFixture {
+class MissionSceneTest : public SceneFixture {
  protected:
-  SceneTest() {
+  MissionSceneTest() {
     Boot();
     WriteAll({"A", "T1", "T2", "T3"});
   }
@@ -33,7 +33,7 @@ class SceneTest : public SceneFixture {
   const std::string street = Panel("MainPanel", "PanelBase");
 };
 
-TEST_F(SceneTest, OpeningByNameClosesTheOtherRoomsBehindTheBlackButNeverTheMainOne) {
+TEST_F(MissionSceneTest, OpeningByNameClosesTheOtherRoomsBehindTheBlackButNeverTheMainOne) {
   EnterScene(street + "," + Panel("Hall", "PanelBase") + "," +
              Panel("Attic", "PanelBase", "'m_IsDrakOpenClose':[true,true], 'm_PanelID':'BeenUp'"));
   int actions = 0;
@@ -57,7 +57,7 @@ TEST_F(SceneTest, OpeningByNameClosesTheOtherRoomsBehindTheBlackButNeverTheMainO
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cellar")));
 }
 
-TEST_F(SceneTest, AKeptRootServesOnlyTheSaveSlotItWasBuiltFor) {
+TEST_F(MissionSceneTest, AKeptRootServesOnlyTheSaveSlotItWasBuiltFor) {
   const std::string scene =
       Panel("MainPanel", "PanelBase", "",
             "'Lid':{'size':80, 'OperationItem':{'m_OperationName':'Lid', 'm_ObjActiveFalse':'.'}}");
@@ -75,7 +75,7 @@ TEST_F(SceneTest, AKeptRootServesOnlyTheSaveSlotItWasBuiltFor) {
   EXPECT_FALSE(Shown("Lid"));
 }
 
-TEST_F(SceneTest, LeavingInTheMiddleOfAFadeAndADelayLeavesNothingBehind) {
+TEST_F(MissionSceneTest, LeavingInTheMiddleOfAFadeAndADelayLeavesNothingBehind) {
   EnterScene(street + "," + Panel("Hall", "M8PanelBase", "'m_OpenChatID':['T1']") + "," +
              Panel("Attic", "PanelBase", "'m_IsDrakOpenClose':[true,false]") + "," + Panel("Note", "PopBase"));
   const engine::Ref<engine::Node> note = SceneNode("Note");
@@ -93,7 +93,7 @@ TEST_F(SceneTest, LeavingInTheMiddleOfAFadeAndADelayLeavesNothingBehind) {
   EXPECT_TRUE(WaitUntil([&] { return CanTap("Radio"); }));
 }
 
-TEST_F(SceneTest, DoneCluesSwitchTheSceneAgainOnEveryLoadButRunningOnesDoNot) {
+TEST_F(MissionSceneTest, DoneCluesSwitchTheSceneAgainOnEveryLoadButRunningOnesDoNot) {
   const std::string scene = Panel("MainPanel", "PanelBase", "", "'X':{'active':false}, 'Y':{'active':false}");
   const std::string items =
       "'m_AnalyzeOkItem':[{'m_ClueID':'1104', 'm_ObjActiveTrue':'X'}, {'m_ClueID':'1105', 'm_ObjActiveTrue':'Y'}]";
@@ -105,7 +105,7 @@ TEST_F(SceneTest, DoneCluesSwitchTheSceneAgainOnEveryLoadButRunningOnesDoNot) {
   EXPECT_TRUE(Shown("X") && !Shown("Y") && script::Done("AnalzeOk1104"));
 }
 
-TEST_F(SceneTest, AClueChainThatWasCutShortPlaysAgainAndOnlyThenIsRefused) {
+TEST_F(MissionSceneTest, AClueChainThatWasCutShortPlaysAgainAndOnlyThenIsRefused) {
   Write("T2", {{"Role1001", "And this."}}, "1105");
   const std::string scene = Panel("MainPanel", "PanelBase", "",
                                   "'Box':{'size':80, 'OperationGetClue':{'m_OperationName':'Box', "
@@ -125,7 +125,7 @@ TEST_F(SceneTest, AClueChainThatWasCutShortPlaysAgainAndOnlyThenIsRefused) {
   EXPECT_THAT(ReadAll(), IsEmpty());
 }
 
-TEST_F(SceneTest, ATalkGrantsAtItsEndAndRepeatsUntilThatHasHappened) {
+TEST_F(MissionSceneTest, ATalkGrantsAtItsEndAndRepeatsUntilThatHasHappened) {
   EnterScene(Panel("MainPanel", "PanelBase", "",
                    "'Man':{'size':80, 'OperationChat':{'m_OperationName':'Man', 'm_ChatId':'T1', 'm_EndChatID':'T2', "
                    "'m_GetClueNames':['1104'], 'ChatEndCall':'Hat.SetActive(false)'}}, 'Hat':{}"));
@@ -138,7 +138,7 @@ TEST_F(SceneTest, ATalkGrantsAtItsEndAndRepeatsUntilThatHasHappened) {
   EXPECT_THAT(ReadAll(), IsEmpty());
 }
 
-TEST_F(SceneTest, ASwitchClosesItsPanelAndLeavesTheTelevisionOn) {
+TEST_F(MissionSceneTest, ASwitchClosesItsPanelAndLeavesTheTelevisionOn) {
   const std::string scene =
       Panel("MainPanel", "PanelBase", "", "'Tv':{'active':false, 'color':'white'}") + "," +
       Panel(
@@ -158,7 +158,7 @@ TEST_F(SceneTest, ASwitchClosesItsPanelAndLeavesTheTelevisionOn) {
   EXPECT_TRUE(Shown("Fuses"));
 }
 
-TEST_F(SceneTest, TheSixthAndNinthCasesSpeakUpWhenFewCluesAreLeft) {
+TEST_F(MissionSceneTest, TheSixthAndNinthCasesSpeakUpWhenFewCluesAreLeft) {
   WriteAll({"S7025", "S9023"});
   EnterScene(street + "," + Panel("M9办公室Panel", "M9OfficePanel", "'m_VideoGo':'Snow'", "'Snow':{}") +
              ", 'Six':{'Mission6':{}}, 'Nine':{'Mission9':{}}");
@@ -179,7 +179,7 @@ TEST_F(SceneTest, TheSixthAndNinthCasesSpeakUpWhenFewCluesAreLeft) {
   EXPECT_FALSE(SceneNode("Snow")->ActiveSelf());
 }
 
-TEST_F(SceneTest, RoomsCompleteAfterTheirOpeningWordsOrAtOnceWhenThoseWereSeen) {
+TEST_F(MissionSceneTest, RoomsCompleteAfterTheirOpeningWordsOrAtOnceWhenThoseWereSeen) {
   const struct {
     std::string type, chat, seen;
     Strings said;
@@ -212,7 +212,7 @@ TEST_F(SceneTest, RoomsCompleteAfterTheirOpeningWordsOrAtOnceWhenThoseWereSeen) 
   }
 }
 
-TEST_F(SceneTest, AnOpeningAnimationHandsOverToTheMainPanel) {
+TEST_F(MissionSceneTest, AnOpeningAnimationHandsOverToTheMainPanel) {
   EnterScene(Panel("MainPanel", "M8PanelBase") +
              ", 'Opening':{'active':false, 'M6StartAnim':{'m_ClickObj':'Go', 'm_StartAnimPanel':'.', "
              "'m_EndOperation':'M8StartAnimPanel'}, 'Animation':{'autoplay':true, 'clips':{'run':{'events':[[1,"

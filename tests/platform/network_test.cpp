@@ -64,7 +64,7 @@ HttpResponse Fetch(HttpRequest request) {
   return call->response;
 }
 
-TEST(Http, SendsOnlyTheCallersHeaders) {
+TEST(HttpCall, SendsOnlyTheCallersHeaders) {
   const Port port(SOCK_STREAM);
   auto request = port.AnswerOnce("HTTP/1.1 200 OK\r\ndate: today\r\nContent-Length: 2\r\n\r\nhi", "payload");
   const HttpResponse response = Fetch({"PUT", port.Url(), {{"Sign", "abc"}}, "payload"});
@@ -75,7 +75,7 @@ TEST(Http, SendsOnlyTheCallersHeaders) {
                                             Not(HasSubstr("Accept")), Not(HasSubstr("Content-Type"))));
 }
 
-TEST(Http, BadAnswersAreFailures) {
+TEST(HttpCall, BadAnswersAreFailures) {
   for (const char* reply : {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", "rubbish", "",
                             "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\ncut",
                             "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n"}) {
@@ -85,7 +85,7 @@ TEST(Http, BadAnswersAreFailures) {
   }
 }
 
-TEST(Http, BadRequestsAreFailures) {
+TEST(HttpCall, BadRequestsAreFailures) {
   const std::string closed = Port(SOCK_STREAM).Url();
   const Port silent(SOCK_STREAM);
   EXPECT_TRUE(Fetch({.url = closed}).Failed());
@@ -95,7 +95,7 @@ TEST(Http, BadRequestsAreFailures) {
   EXPECT_TRUE(Fetch({.url = silent.Url(), .timeout_seconds = 0.05}).Failed());
 }
 
-TEST(Http, ACallInFlightCanBeDroppedOrLeftAtExit) {
+TEST(HttpCall, ACallInFlightCanBeDroppedOrLeftAtExit) {
   const Port silent(SOCK_STREAM);
   HttpClient client;
   auto call = client.Send({.url = silent.Url()});

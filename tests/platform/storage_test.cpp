@@ -21,7 +21,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Storage : public testing::Test {
+class Files : public testing::Test {
  protected:
   static int Mode(const std::string& path) {
     struct stat status {};
@@ -33,7 +33,7 @@ class Storage : public testing::Test {
   std::string file = folder / "deep/er/file";
 };
 
-TEST_F(Storage, AKilledWriterLeavesAWholeFile) {
+TEST_F(Files, AKilledWriterLeavesAWholeFile) {
   const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
   ASSERT_TRUE(ReplaceFile(file, versions[0]));
   for (int round = 1; round <= 20; ++round) {
@@ -48,7 +48,7 @@ TEST_F(Storage, AKilledWriterLeavesAWholeFile) {
   }
 }
 
-TEST_F(Storage, AFullDiskIsAnErrorAndKeepsTheOldFile) {
+TEST_F(Files, AFullDiskIsAnErrorAndKeepsTheOldFile) {
   ASSERT_TRUE(ReplaceFile(file, "old"));
   rlimit usual{};
   getrlimit(RLIMIT_FSIZE, &usual);
@@ -64,7 +64,7 @@ TEST_F(Storage, AFullDiskIsAnErrorAndKeepsTheOldFile) {
   EXPECT_EQ(ListFolder(folder / "deep/er").size(), 1U);
 }
 
-TEST_F(Storage, RemovingATreeDoesNotFollowLinks) {
+TEST_F(Files, RemovingATreeDoesNotFollowLinks) {
   ReplaceFile(file, "keep");
   CreateFolders(folder / "doomed");
   ASSERT_EQ(symlink((folder / "deep").c_str(), (folder / "doomed/link").c_str()), 0);
@@ -74,20 +74,20 @@ TEST_F(Storage, RemovingATreeDoesNotFollowLinks) {
   EXPECT_EQ(ReadFile(file), "keep");
 }
 
-TEST_F(Storage, ABoundedFileKeepsTheNewestLines) {
+TEST_F(Files, ABoundedFileKeepsTheNewestLines) {
   for (const char* line : {"one ", "two ", "six ", "ten ", "end "}) ASSERT_TRUE(AppendToBoundedFile(file, line, 8));
   EXPECT_EQ(ReadFile(file + ".1"), "six ten ");
   EXPECT_EQ(ReadFile(file), "end ");
 }
 
-TEST_F(Storage, TheDeviceKeyIsStableAndPrivate) {
+TEST_F(Files, TheDeviceKeyIsStableAndPrivate) {
   const std::string key = DeviceKey(folder.Path());
   EXPECT_EQ(DeviceKey(folder.Path()), key);
   EXPECT_NE(DeviceKey(folder / "other"), key);
   EXPECT_EQ(Mode(folder / "device.key"), 0600);
 }
 
-TEST_F(Storage, PreferencesKeepTheirValuesAndTypes) {
+TEST_F(Files, PreferencesKeepTheirValuesAndTypes) {
   {
     Preferences preferences(file);
     preferences.SetString("name", "雨\0\""s);
@@ -104,14 +104,14 @@ TEST_F(Storage, PreferencesKeepTheirValuesAndTypes) {
   EXPECT_FALSE(again.HasKey("gone"));
 }
 
-TEST_F(Storage, DamagedPreferencesAreReportedAndStartAfresh) {
+TEST_F(Files, DamagedPreferencesAreReportedAndStartAfresh) {
   ReplaceFile(file, R"({"cut": 1)");
   const int errors = LoggedErrorCount();
   EXPECT_FALSE(Preferences(file).HasKey("cut"));
   EXPECT_EQ(LoggedErrorCount(), errors + 1);
 }
 
-TEST_F(Storage, ArchivesRoundTripAndOtherProgramsReadThem) {
+TEST_F(Files, ArchivesRoundTripAndOtherProgramsReadThem) {
   ASSERT_TRUE(WriteZip(file, {{"图/a.txt", std::string(5000, 'a')}, {"empty", ""}, {"raw", "b\0c"s, false}}));
   EXPECT_TRUE(RunProgram({"unzip", "-t", file}));
   for (const auto& archive : {ZipReader::OpenFile(file), ZipReader::OpenMemory(*ReadFile(file))}) {
@@ -127,7 +127,7 @@ TEST_F(Storage, ArchivesRoundTripAndOtherProgramsReadThem) {
   EXPECT_TRUE(empty && empty->Names().empty());
 }
 
-TEST_F(Storage, DamagedArchivesAreRefused) {
+TEST_F(Files, DamagedArchivesAreRefused) {
   WriteZip(file, {{"note", "the butler", false}});
   std::string bytes = *ReadFile(file);
   for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(ZipReader::OpenMemory(bytes.substr(0, size)));
@@ -137,7 +137,7 @@ TEST_F(Storage, DamagedArchivesAreRefused) {
   EXPECT_THAT(error, HasSubstr("note"));
 }
 
-TEST_F(Storage, TheDatabaseBindsValuesAndReportsFailures) {
+TEST_F(Files, TheDatabaseBindsValuesAndReportsFailures) {
   EXPECT_FALSE(Database::Open(file));
   const auto database = Database::Open(folder / "data.db");
   const std::vector<SqlValue> row = {"'); DROP TABLE t; --"s, std::int64_t{1} << 40, 0.5, {}};

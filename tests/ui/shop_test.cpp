@@ -9,9 +9,9 @@
 
 namespace {
 
-using EconomyTest = ShellTest;
+using ShopTest = ShellTest;
 
-TEST_F(EconomyTest, EnergyCostsGoldAndAShortageLeadsToTheGoldTab) {
+TEST_F(ShopTest, EnergyCostsGoldAndAShortageLeadsToTheGoldTab) {
   ToTitle();
   Data::SetHP(75);
   Data::SetGold(2);
@@ -27,7 +27,7 @@ TEST_F(EconomyTest, EnergyCostsGoldAndAShortageLeadsToTheGoldTab) {
   EXPECT_TRUE(CanTap("GoldVideo/BtnBuy"));
 }
 
-TEST_F(EconomyTest, TheCounterCountsDownToTheNextPoint) {
+TEST_F(ShopTest, TheCounterCountsDownToTheNextPoint) {
   ToTitle();
   Window_Store::OpenOn(kHpTab);
   Data::SetHP(80);
@@ -43,7 +43,7 @@ TEST_F(EconomyTest, TheCounterCountsDownToTheNextPoint) {
   EXPECT_TRUE(CanTap("TicketVideo/BtnBuy"));
 }
 
-TEST_F(EconomyTest, EachGoodTakesItsNumberOfVideos) {
+TEST_F(ShopTest, EachGoodTakesItsNumberOfVideos) {
   struct Offer {
     StoreTab tab;
     const char* button;
@@ -76,7 +76,7 @@ TEST_F(EconomyTest, EachGoodTakesItsNumberOfVideos) {
   EXPECT_TRUE(Shows("starts in 1:01:"));
 }
 
-TEST_F(EconomyTest, TheTutorialsFreePackGetsItsPriceBackEvenIfTheTabIsReopened) {
+TEST_F(ShopTest, TheTutorialsFreePackGetsItsPriceBackEvenIfTheTabIsReopened) {
   ToTitle();
   Data::SetGold(0);
   Data::SetHP(10);
@@ -92,7 +92,7 @@ TEST_F(EconomyTest, TheTutorialsFreePackGetsItsPriceBackEvenIfTheTabIsReopened) 
   EXPECT_EQ(TextAt("Hp30/BtnBuy/MoneyText"), "2");
 }
 
-TEST_F(EconomyTest, TheFreeChannelPointsAtTheWantedVideoForAWhile) {
+TEST_F(ShopTest, TheFreeChannelPointsAtTheWantedVideoForAWhile) {
   ToTitle();
   GameManager::Instance().m_GameChannel = GameChannel::TapTap_Free;
   Window_Store::OpenOn(kGoldTab);
@@ -107,7 +107,7 @@ TEST_F(EconomyTest, TheFreeChannelPointsAtTheWantedVideoForAWhile) {
   EXPECT_FALSE(pointer->ActiveSelf());
 }
 
-TEST_F(EconomyTest, ThereIsOneGiftADayForSevenDays) {
+TEST_F(ShopTest, ThereIsOneGiftADayForSevenDays) {
   ToTitle();
   const int tips = Data::TipNum(), gold = Data::Gold(), tickets = Data::Tickets();
   for (int day = 1; day <= 8; ++day) {
@@ -125,7 +125,7 @@ TEST_F(EconomyTest, ThereIsOneGiftADayForSevenDays) {
   EXPECT_EQ(Window_Gift::GetWindow()->m_GetBtnObj->sprite->name, "GetGray");
 }
 
-TEST_F(EconomyTest, ACaseIsPaidForOnce) {
+TEST_F(ShopTest, ACaseIsPaidForOnce) {
   ToTitle();
   Speak(language::kKorean);
   Data::SetTickets(0);
@@ -146,7 +146,7 @@ TEST_F(EconomyTest, ACaseIsPaidForOnce) {
   EXPECT_TRUE(Data::IsMissionUnLock(MissionName::Mission8));
 }
 
-TEST_F(EconomyTest, TheBoxesPayAndChargeWhatTheySay) {
+TEST_F(ShopTest, TheBoxesPayAndChargeWhatTheySay) {
   ToTitle();
   Data::SetGold(0);
   Window_CW::OpenWindow()->ShowAppraiseConfirm(5);
@@ -164,7 +164,7 @@ TEST_F(EconomyTest, TheBoxesPayAndChargeWhatTheySay) {
   EXPECT_TRUE(Shows("don't have enough gold"));
 }
 
-TEST_F(EconomyTest, AllowingRemindersIsRewardedOnce) {
+TEST_F(ShopTest, AllowingRemindersIsRewardedOnce) {
   ToTitle();
   Data::SaveSetting("GuideStep", "1");
   const int hp = Data::HP();
