@@ -71,13 +71,14 @@ TEST_F(LastCaseTest, TheShelfOpensOnlyWithNoOtherBookOut) {
 
 TEST_F(LastCaseTest, LeavingTheOfficeSpeaksOnceAndNeverOverAnotherParagraph) {
   Arrive();
-  Visit<PanelBase>("M10OfficePanel").Close();
+  const auto leave = [this] { MissionManager::Instance().ClosePanelNoAnim(&Visit<PanelBase>("M10OfficePanel")); };
+  leave();
   script::Say("SA10001");
   Wait(1);
   EXPECT_THAT(ReadAll(), ElementsAre("SA10001"));
-  Visit<PanelBase>("M10OfficePanel").Close();
+  leave();
   EXPECT_THAT(ReadAll(), ElementsAre("S10021"));
-  Visit<PanelBase>("M10OfficePanel").Close();
+  leave();
   EXPECT_THAT(ReadAll(), IsEmpty());
 }
 
