@@ -123,6 +123,7 @@ void Window_AlreadyBuyTip::ShowTyep() {
     OpenPanel(TipPanelType::AlreadyBuy);
     return EnterTip();
   }
+  m_BtnPreImage->SetActive(false);
   const TipsInfoPtr offer = EnterFisrtTip();
   if (offer) m_FirstTipGold->SetText(std::to_string(offer->useGold));
   OpenPanel(offer ? TipPanelType::FirstBuy : TipPanelType::NoCanBuy);
@@ -196,7 +197,7 @@ void Window_AlreadyBuyTip::OnBtnPreTouch() {
     m_BtnPreImage->SetActive(false);
     m_BtnNextImage->SetActive(true);
   }
-  m_NoCanBuyPanel->SetActive(false);
+  OpenPanel(TipPanelType::AlreadyBuy);
 }
 
 void Window_AlreadyBuyTip::OnBtnNextTouch() {

@@ -41,6 +41,8 @@ class HintsTest : public SceneFixture {
 TEST_F(HintsTest, AreBoughtInOrderUntilThePointsRunOut) {
   GameDataManager::SetTipNum(5);
   Tap("BtnHints");
+  Wait(1);
+  EXPECT_FALSE(CanTap("Previous"));
   Tap("Buy");
   EXPECT_EQ(Showing(), 1001);
   EXPECT_EQ(TextAt("Offer/Price"), "2");
@@ -76,6 +78,9 @@ TEST_F(HintsTest, OpenAtTheFirstGoalNotYetReachedAndSkipThoseThatLeftTheTable) {
   script::MarkDone("Safe");
   Reopen();
   EXPECT_TRUE(CanTap("GoClose"));
+  Tap("Previous");
+  EXPECT_TRUE(Window_AlreadyBuyTip::GetWindow()->m_Describe->node()->ActiveInHierarchy()) << "bought for good";
+  EXPECT_FALSE(CanTap("GoClose"));
 }
 
 TEST_F(HintsTest, CostNothingInAReviewAndAReachedOneIsNeverOffered) {

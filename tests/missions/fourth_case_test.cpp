@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "drive/solve/moves.h"
+#include "drive/solve/player.h"
 #include "game/game_data_manager.h"
+#include "investigation/closecase/window_close_case.h"
 #include "investigation/window_common.h"
 #include "missions/m4/m4_port_panel.h"
 #include "missions/mission_manager.h"
@@ -74,6 +76,39 @@ TEST_F(FourthCaseTest, ADoorUnlockedButNotYetEnteredStillLeadsIn) {
   Tap("ToWorkshop");
 }
 
+TEST_F(FourthCaseTest, AClosingThatWasLeftCanBeStartedAgainFromThePort) {
+  Resume({"M4StartAnimPanel", "M4StagePanel", "AlleyPanel"}, {"S6142", "S6145", "S6147"});
+  Data::SaveSetting("ShowGuideHP", "1");
+  Data::SetIsCloseCaseOK_1(true);
+  Data::SetHP(100);
+  for (const CloseCaseFlows& flow : Data::GetCloseCaseData()->Flows) {
+    if (flow.AsksForCulprit()) {
+      Data::AddRole(flow.GuessID, true);
+    } else {
+      Data::AddGuess(flow.GuessID, true);
+      Data::NewGuessMap(flow.GuessID);
+      Data::GetMissionGuessMapDataByID(flow.GuessID)->IsVerify = true;
+    }
+  }
+  const auto startClosing = [&] {
+    Window_Common::GetWindow()->ShowTop();
+    Tap("BtnConclusion");
+    Tap("CloseCaseBtn");
+    EXPECT_THAT(ReadAll(), testing::Contains("S6152"));
+    return WaitUntil([] { return Window_CloseCase::IsShowing(); });
+  };
+
+  ASSERT_TRUE(startClosing());
+  Tap("ExitBtn");
+  Wait(1);
+  Tap("Leave");
+  ASSERT_FALSE(Window_CloseCase::IsShowing());
+
+  ASSERT_TRUE(startClosing());
+  solve::Album album;
+  EXPECT_TRUE(solve::Player(Game(), album).Solve(4));
+}
+
 class ShootingTest : public FourthCaseTest {
  protected:
   void SetUp() override {
@@ -112,6 +147,19 @@ TEST_F(ShootingTest, AHitFinishesTheChapterOnceHoweverFastThePlayerTaps) {
   for (int taps = 0; port && taps < 2000; ++taps) Game().Tap({});
   EXPECT_EQ(Data::LastMission(), 4);
   EXPECT_TRUE(Data::GetSetttingData("Mission4Finish", false));
+}
+
+TEST_F(ShootingTest, StartingOverInMidSweepKeepsTheBarsStartingPlaces) {
+  const engine::Vec2 startH = port->HVector2, startV = port->VVector2;
+  ASSERT_TRUE(WaitUntil([&] { return port->canTouch; }));
+  solve::StopBarOn(Game(), *port, head);
+
+  port->StartGame();
+  EXPECT_THAT(ReadAll(0.1), ElementsAre("S6154", "S61541"));
+  EXPECT_EQ(port->HVector2, startH);
+  EXPECT_EQ(port->VVector2, startV);
+  ShootAt(head);
+  EXPECT_TRUE(WaitUntil([] { return Saying() == "S6155"; }));
 }
 
 TEST_F(ShootingTest, SkippingCostsFourGold) {

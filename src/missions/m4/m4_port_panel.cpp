@@ -12,6 +12,12 @@ void M4PortPanel::Describe(engine::Type<M4PortPanel>& type) {
 }
 
 void M4PortPanel::StartGame() {
+  // The case can be closed once more from the heads-up window, with a bar in mid-sweep.
+  if (startgame) {
+    StopAiming();
+    ShowBars(false);
+    ResetBars();
+  }
   script::Say(this, "S6154", [this] {
     m_MurdererObj->SetActive(true);
     script::Say(this, "S61541", [this] {
