@@ -26,7 +26,11 @@ struct BannerKind {
   }
 
   void Request(ADTYPE adtype, const AdDictionary& dic) const {
-    if (adtype != A_Auto && ShowOne(adtype, dic)) return;
+    // Banners have no configured weights, so A_Config finds no network here and shows nothing.
+    if (adtype != A_Auto && choice::Readiness(dic, adtype, is_ready).ready) {
+      ShowOne(adtype, dic);
+      return;
+    }
     if (!choice::FirstReady(dic, is_ready)) return;
     auto order = choice::IsSimplifiedChinese() ? std::vector{A_TTAd, A_GDT, A_Admob, A_MTGAD}
                                                : std::vector{A_Admob, A_GDT, A_TTAd, A_MTGAD};

@@ -132,6 +132,13 @@ TEST_F(AdChoiceTest, BannersComeFromEveryReadyNetworkInTurn) {
   EXPECT_THAT(std::set(shown.begin(), shown.end()), UnorderedElementsAre(A_GDT, A_OPPO));
 }
 
+TEST_F(AdChoiceTest, ABannerByNameComesFromThatNetworkOrAStandInButNeverByWeight) {
+  Add(A_GDT);
+  Add(A_Admob).ready = false;
+  for (const ADTYPE type : {A_GDT, A_Admob, A_Config}) Q_SDK::AdBanner::ShowBannerAd(ads.m_AdDic, type);
+  EXPECT_THAT(shown, ElementsAre(A_GDT, A_GDT));
+}
+
 TEST_F(AdChoiceTest, ANetworksSettingsAreFoundByChannelOrMissedWithAnAlert) {
   std::string json;
   Settings::Override("QSDK/Linux/GooglePlay/Kelvo", R"({"AdId":"7"})");
