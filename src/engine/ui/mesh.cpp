@@ -8,7 +8,10 @@ void Mesh::Begin(const Sprite* sprite, Vec2 wholeSize, bool additive) {
   toScreen_ = worldToScreen_ * toWorld;
   const Rect screenClip = worldToScreen_.Bounds(clip);
   const platform::Picture* picture = sprite ? sprite->picture.get() : nullptr;
-  const Vec2 size = picture ? wholeSize * Vec2{toScreen_.xAxis.Length(), toScreen_.yAxis.Length()} : Vec2{};
+  // A window that pops up grows from nothing and overshoots; its pictures should be decoded once, at their full size.
+  constexpr float kOvershoot = 1.25F;
+  const float zoom = std::max(toWorld.xAxis.Length(), toWorld.yAxis.Length());
+  const Vec2 size = picture ? wholeSize * (worldToScreen_.xAxis.x * (zoom < kOvershoot ? 1 : zoom)) : Vec2{};
 
   if (!list_.requests.empty()) {
     const platform::DrawRequest& last = list_.requests.back();
