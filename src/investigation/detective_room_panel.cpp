@@ -118,7 +118,8 @@ void DetectiveRoomPanel::Open() {
   m_M4FileObj->SetActive(Chapter() == Mission4);
   m_StartTextImg->node()->SetActive(Chapter() != Mission4);
   if (Chapter() == Mission1 || Chapter() == Mission3) {
-    const bool answered = Chapter() == Mission1 ? GameDataManager::IsGuideOk() : GameDataManager::GetGuideData("M3Start");
+    const bool answered =
+        Chapter() == Mission1 ? GameDataManager::IsGuideOk() : GameDataManager::GetGuideData("M3Start");
     answered ? m_RingBell->SetActive(false) : ShowRingBell();
   }
   ShowLabels();

@@ -44,7 +44,7 @@ class DetectiveRoomPanel : public PanelBase {
   engine::Ref<engine::Node> mapImage;
   engine::Ref<engine::Node> m_PhoneImage;
   engine::Ref<engine::Node> m_PhoneAnimObj;  // The phone off its hook.
-  ImageList m_MissionStartBtns;  // Each has the children "Text" and "Current".
+  ImageList m_MissionStartBtns;              // Each has the children "Text" and "Current".
   engine::Ref<engine::Node> m_RingBell;
   engine::Ref<engine::Node> m_OpnePhoenBtnObj;
   engine::Ref<engine::Node> m_NewspaperPanel;

@@ -77,7 +77,8 @@ void Window_UnLockTip::ShowPage(engine::Node* page, bool closesOnMask) {
 
 void Window_UnLockTip::HidePages() {
   SetAllActive(
-      {m_UnLockRole, m_unLockGuess, m_FindNewTip, m_VerifyTip, m_VerifyErrTip, m_AnalyzeHelpTip, m_GuessHelpTip}, false);
+      {m_UnLockRole, m_unLockGuess, m_FindNewTip, m_VerifyTip, m_VerifyErrTip, m_AnalyzeHelpTip, m_GuessHelpTip},
+      false);
 }
 
 void Window_UnLockTip::Btn_CloseTip() {

@@ -35,12 +35,12 @@ void InitPanel::ShowPanel(engine::Action call, const std::string& text) {
 
   GameAnalysis::SetUserLevel(kNarrativeLevel);
   UIRoot::Instance()->ShowBlackEx(kFirstFadeSeconds, Guard([this, call] {
-    WindowManager::Instance()->CloseAllWindow();
-    SoundManager::Instance()->PlayBGMAsync(SoundName::M1M2Narrative, false);
-    m_StartM1Panel->SetActive(true);
-    UIRoot::Instance()->HideBlackEx(kFadeSeconds);
-    engine::Call(call);
-  }));
+                                    WindowManager::Instance()->CloseAllWindow();
+                                    SoundManager::Instance()->PlayBGMAsync(SoundName::M1M2Narrative, false);
+                                    m_StartM1Panel->SetActive(true);
+                                    UIRoot::Instance()->HideBlackEx(kFadeSeconds);
+                                    engine::Call(call);
+                                  }));
 }
 
 void InitPanel::GoNext(engine::Action call) {
@@ -62,12 +62,12 @@ void InitPanel::GoDetectivePanel(engine::Action call) {
     root->ShowBlack(true);
   }
   root->ShowBlackEx(seconds, Guard([this, seconds, call] {
-    UIRoot::Instance()->HideBlack(true);
-    WindowManager::Instance()->CloseAllWindow();
-    MissionManager::Instance().CloseMissionNow();
-    Invoke(kPauseInBlack, [this, seconds] { RevealHub(seconds); });
-    engine::Call(call);
-  }));
+                      UIRoot::Instance()->HideBlack(true);
+                      WindowManager::Instance()->CloseAllWindow();
+                      MissionManager::Instance().CloseMissionNow();
+                      Invoke(kPauseInBlack, [this, seconds] { RevealHub(seconds); });
+                      engine::Call(call);
+                    }));
 }
 
 void InitPanel::RevealHub(float seconds) {

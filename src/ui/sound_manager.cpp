@@ -36,13 +36,13 @@ engine::SoundPtr SoundManager::Load(Cache& cache, const std::string& name) {
 }
 
 void SoundManager::LoadMusicAsync(SoundName name, engine::Action then) {
-  AssetBundleManager::Instance().LoadAssetAsync<engine::Sound>(
-      AssetBundleNames::sounds, ToString(name), Guard([this, name, then](const engine::SoundPtr& clip) {
-        if (!clip) return;
-        const std::scoped_lock lock(musicLock_);
-        m_ACDic.emplace(ToString(name), clip);
-        engine::Call(then);
-      }));
+  AssetBundleManager::Instance().LoadAssetAsync<engine::Sound>(AssetBundleNames::sounds, ToString(name),
+                                                               Guard([this, name, then](const engine::SoundPtr& clip) {
+                                                                 if (!clip) return;
+                                                                 const std::scoped_lock lock(musicLock_);
+                                                                 m_ACDic.emplace(ToString(name), clip);
+                                                                 engine::Call(then);
+                                                               }));
 }
 
 void SoundManager::PlayMusic(const std::string& name, bool loop) {

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "core/storage/file_manager.h"
 #include "engine/scene/types.h"
 #include "game/game_factory.h"
 #include "game/language_manager.h"
 #include "investigation/get_clue_effect.h"
 #include "missions/mission_manager.h"
-#include "core/storage/file_manager.h"
 #include "platform/log.h"
 #include "sdk/event_center.h"
 #include "sdk/tools.h"
@@ -84,9 +84,8 @@ UIRoot* UIRoot::Instance() { return TheOne<UIRoot>(); }
 void UIRoot::Awake() { TheOne<UIRoot>() = this; }
 
 void UIRoot::Start() {
-  Q_SDK::EventCenter::AddEvent(this, FileManager::kEncryptErrorEvent, [this](const std::any& file) {
-    OnSaveDataError(Q_SDK::EventCenter::TextOf(file));
-  });
+  Q_SDK::EventCenter::AddEvent(this, FileManager::kEncryptErrorEvent,
+                               [this](const std::any& file) { OnSaveDataError(Q_SDK::EventCenter::TextOf(file)); });
 }
 
 void UIRoot::Update() {
@@ -137,7 +136,8 @@ void UIRoot::PrepareOverlays() {
 
 void UIRoot::OnSaveDataError(const std::string& fileName) {
   GameAnalysis::SaveDataError(fileName);
-  Q_SDK::Tools::ShowNativeAlert("Error", "我们发现您的存档由于某种原因发生了异常，为了您的进度安全请退出后重启游戏。", "退出", "", [] { engine::Quit(); });
+  Q_SDK::Tools::ShowNativeAlert("Error", "我们发现您的存档由于某种原因发生了异常，为了您的进度安全请退出后重启游戏。",
+                                "退出", "", [] { engine::Quit(); });
 }
 
 void UIRoot::ShowBlack(bool rightNow, Action finished) {
@@ -313,7 +313,8 @@ void UIRoot::Btn_ClosePop() {
 }
 
 engine::Tween UIRoot::Shake() {
-  return tween::Shake(m_RegionResolutionTran, kShakeSeconds, kShakeStrength, kShakeVibrato, false).SetEase(Ease::Linear);
+  return tween::Shake(m_RegionResolutionTran, kShakeSeconds, kShakeStrength, kShakeVibrato, false)
+      .SetEase(Ease::Linear);
 }
 
 void UIRoot::DoShake() {

@@ -10,11 +10,12 @@ WindowManager* WindowManager::Instance() { return TheManager<WindowManager>(); }
 void WindowManager::Init() {
   for (const std::string_view name : EnumNames(WindowName{})) {
     if (name.empty()) continue;
-    AssetBundleManager::Instance().LoadAssetAsync<engine::Template>(
-        AssetBundleNames::prefabs, std::string(name), Guard([this](const engine::TemplatePtr& loaded) {
-          const std::scoped_lock lock(templateLock_);
-          if (loaded) m_WindowPrefabDic.emplace(loaded->name, loaded);
-        }));
+    AssetBundleManager::Instance().LoadAssetAsync<engine::Template>(AssetBundleNames::prefabs, std::string(name),
+                                                                    Guard([this](const engine::TemplatePtr& loaded) {
+                                                                      const std::scoped_lock lock(templateLock_);
+                                                                      if (loaded)
+                                                                        m_WindowPrefabDic.emplace(loaded->name, loaded);
+                                                                    }));
   }
 }
 

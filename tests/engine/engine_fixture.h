@@ -69,7 +69,8 @@ class EngineTest : public testing::Test {
   // JSON, with ' for ".
   static engine::Node* Make(std::string json, engine::Node* parent = nullptr) {
     std::ranges::replace(json, '\'', '"');
-    return engine::Instantiate(std::make_shared<engine::Template>(engine::Template{"Root", engine::Value::FromJson(json).value()}), parent);
+    return engine::Instantiate(
+        std::make_shared<engine::Template>(engine::Template{"Root", engine::Value::FromJson(json).value()}), parent);
   }
 
   void Run(double seconds) {

@@ -122,7 +122,8 @@ struct Gate : Component, TriggerHandler {
 };
 
 TEST_F(MotionTest, TriggersReportEachCrossingOnce) {
-  Node* root = Make("{'children':{'Gate':{'size':20, 'BoxTrigger':{}}, 'Bar':{'at':[-50,0], 'size':4, 'BoxTrigger':{}}}}");
+  Node* root =
+      Make("{'children':{'Gate':{'size':20, 'BoxTrigger':{}}, 'Bar':{'at':[-50,0], 'size':4, 'BoxTrigger':{}}}}");
   const auto* gate = root->Find("Gate")->Add<Gate>();
   tween::MoveX(root->Find("Bar"), 50, 1);
   Run(1);

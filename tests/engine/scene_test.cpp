@@ -122,7 +122,8 @@ TEST_F(SceneTest, ACopyPointsIntoItselfAndOutsideReferencesStay) {
   EXPECT_EQ(probe->label->node(), copy->Find("Row/Name"));
   EXPECT_EQ(probe->label->GetText(), "Ada");
   EXPECT_EQ(probe->slots.at(0).number, 7);
-  EXPECT_THAT(probe->slots.at(0).nodes, testing::ElementsAre(copy->Find("Row/Cell0"), copy->Find("Row/Cell1"), root->Find("Outside")));
+  EXPECT_THAT(probe->slots.at(0).nodes,
+              testing::ElementsAre(copy->Find("Row/Cell0"), copy->Find("Row/Cell1"), root->Find("Outside")));
   Frame();
   TakeDiary();
   Tap({0, 0});

@@ -18,7 +18,8 @@ class PackerTest : public EngineTest {
   std::string Pack(const std::string& yaml) {
     platform::ReplaceFile(folder / "content/case02/art/Room.svg", kRoom);
     platform::ReplaceFile(folder / "content/case02/templates/scene.yaml", yaml);
-    platform::ReplaceFile(folder / "content/common/templates/parts/tag.yaml", "Tag: {with: {word: none}, size: [9, 9], Text: {text: $word, size: 30}}");
+    platform::ReplaceFile(folder / "content/common/templates/parts/tag.yaml",
+                          "Tag: {with: {word: none}, size: [9, 9], Text: {text: $word, size: 30}}");
     pack::Content content;
     content.root = folder / "content";
     content.knownIds[engine::IdKind::Text] = {"SYS1"};
@@ -35,11 +36,14 @@ class PackerTest : public EngineTest {
 
 TEST_F(PackerTest, ASceneComesBackFromItsBundles) {
   ASSERT_EQ(Pack("Scene:\n  art: Room\n  children:\n    Key: {art: Key}\n"
-                 "    Tag$i: {repeat: {count: 2, from: 1, step: [20, 0]}, use: Tag, with: {word: No. $i}, Text: {bold: true}}"), "");
+                 "    Tag$i: {repeat: {count: 2, from: 1, step: [20, 0]}, use: Tag, with: {word: No. $i}, Text: {bold: "
+                 "true}}"),
+            "");
   const auto manifest = engine::BundleManifest::Read(*engine::Bundle::Open(folder / "data/Linux/linux"));
   EXPECT_THAT(manifest.value().AllDependencies("mission2prefabs"), testing::ElementsAre("mission2"));
   const auto pictures = engine::Bundle::Open(folder / "data/Linux/mission2");
-  const engine::Node* scene = engine::Instantiate(engine::Bundle::Open(folder / "data/Linux/mission2prefabs")->Load<engine::Template>("Scene"));
+  const engine::Node* scene =
+      engine::Instantiate(engine::Bundle::Open(folder / "data/Linux/mission2prefabs")->Load<engine::Template>("Scene"));
 
   EXPECT_TRUE(scene->Get<engine::Image>()->hit);
   EXPECT_NEAR((scene->Find("Key")->position - engine::Vec2{70, 30}).Length(), 0, 1);
@@ -62,7 +66,8 @@ TEST_F(PackerTest, RefusesWithFileLineAndReason) {
       {"Animation: {clips: {go: {alpha: [[0, 1]]}}}", "'.' has no alpha"},
   };
   for (const auto& [line, reason] : cases) {
-    EXPECT_THAT(Pack(std::string("Scene:\n  tag: x\n  ") + line), HasSubstr(std::string("content/case02/templates/scene.yaml:3: ") + reason));
+    EXPECT_THAT(Pack(std::string("Scene:\n  tag: x\n  ") + line),
+                HasSubstr(std::string("content/case02/templates/scene.yaml:3: ") + reason));
   }
 }
 

@@ -66,12 +66,14 @@ TEST_P(LanguageTest, EveryWindowReadsWell) {
 
   using Box = ::Window_CW;
   int number = 0;
-  for (const auto preset : {&Box::ShowHpNotEnough, &Box::ShowGoldNotEnough, &Box::ShowTipNumNotEnough,
-                            &Box::ShowTicketsNotEnough, &Box::ShowAdNotReady, &Box::ShowConnectionFailed, &Box::ShowNoCanBuyItem}) {
+  for (const auto preset :
+       {&Box::ShowHpNotEnough, &Box::ShowGoldNotEnough, &Box::ShowTipNumNotEnough, &Box::ShowTicketsNotEnough,
+        &Box::ShowAdNotReady, &Box::ShowConnectionFailed, &Box::ShowNoCanBuyItem}) {
     (Box::OpenWindow()->*preset)();
     Look("box" + std::to_string(++number));
   }
-  for (const auto preset : {&Box::ShowGetHP, &Box::ShowRewardGold, &Box::ShowGetTip, &Box::ShowGetTicket, &Box::ShowADConfirm, &Box::ShowAppraiseConfirm}) {
+  for (const auto preset : {&Box::ShowGetHP, &Box::ShowRewardGold, &Box::ShowGetTip, &Box::ShowGetTicket,
+                            &Box::ShowADConfirm, &Box::ShowAppraiseConfirm}) {
     (Box::OpenWindow()->*preset)(5);
     Look("box" + std::to_string(++number));
   }

@@ -24,9 +24,7 @@ constexpr std::string_view kVideoCount = "AdText";
 
 }  // namespace
 
-void StoreItemBase::Describe(engine::Type<StoreItemBase>& type) {
-  type.Field("ID", &StoreItemBase::ID);
-}
+void StoreItemBase::Describe(engine::Type<StoreItemBase>& type) { type.Field("ID", &StoreItemBase::ID); }
 
 void StoreItemBase::Start() {
   Open();
@@ -125,7 +123,9 @@ void StoreHpItem::Open() {
   ShowPrice();
 }
 
-void StoreHpItem::ShowPrice() { SetText(kPrice, free_ ? LanguageManager::GetText("SYS1038") : std::to_string(m_Price)); }
+void StoreHpItem::ShowPrice() {
+  SetText(kPrice, free_ ? LanguageManager::GetText("SYS1038") : std::to_string(m_Price));
+}
 
 void StoreHpItem::SetFree(bool free) {
   if (!free_) m_TempPrice = m_Price;

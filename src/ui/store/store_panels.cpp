@@ -21,9 +21,13 @@ void StoreHpPanel::Describe(engine::Type<StoreHpPanel>& type) {
   type.Field("m_GuideFreeItem", &StoreHpPanel::m_GuideFreeItem);
 }
 
-void StoreGoldPanel::Describe(engine::Type<StoreGoldPanel>& type) { type.Field("m_StoreGoldItem", &StoreGoldPanel::items_); }
+void StoreGoldPanel::Describe(engine::Type<StoreGoldPanel>& type) {
+  type.Field("m_StoreGoldItem", &StoreGoldPanel::items_);
+}
 
-void StoreTipPanel::Describe(engine::Type<StoreTipPanel>& type) { type.Field("m_StoreTipItem", &StoreTipPanel::items_); }
+void StoreTipPanel::Describe(engine::Type<StoreTipPanel>& type) {
+  type.Field("m_StoreTipItem", &StoreTipPanel::items_);
+}
 
 void StoreTicketsPanel::Describe(engine::Type<StoreTicketsPanel>& type) {
   type.Field("m_TicketsTipItem", &StoreTicketsPanel::items_);
@@ -53,7 +57,8 @@ void StoreFreeWeakGuide::OnDestroy() { Q_SDK::EventCenter::RemoveEvent(this); }
 
 void StoreFreeWeakGuide::ShowWeakGuide() {
   m_WeakGuide->SetActive(true);
-  DelayCallAction::Instance()->AddCoroutine(kAutoHide, DelayCallAction::Delay(kPointingSeconds, Guard([this] { m_WeakGuide->SetActive(false); })));
+  DelayCallAction::Instance()->AddCoroutine(
+      kAutoHide, DelayCallAction::Delay(kPointingSeconds, Guard([this] { m_WeakGuide->SetActive(false); })));
 }
 
 void StoreFreeWeakGuide::HideWeakGuide() {

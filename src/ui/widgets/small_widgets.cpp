@@ -63,9 +63,7 @@ void HotAir::OnEnable() {
   scroll("_DistortionScrollX", m_XOffset);
 }
 
-void ParticleMask::Describe(engine::Type<ParticleMask>& type) {
-  type.Field("m_Material", &ParticleMask::m_Material);
-}
+void ParticleMask::Describe(engine::Type<ParticleMask>& type) { type.Field("m_Material", &ParticleMask::m_Material); }
 
 void ParticleMask::LateUpdate() {
   const engine::Rect bounds = node()->WorldRect();

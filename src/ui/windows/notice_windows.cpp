@@ -1,7 +1,6 @@
 #include "ui/windows/notice_windows.h"
 
 #include "ads/max/max_ad_sdk.h"
-#include "ads/max/max_ad_sdk.h"
 #include "engine/bundles/bundle.h"
 #include "engine/scene/types.h"
 #include "game/game_data_manager.h"

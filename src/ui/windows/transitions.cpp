@@ -23,9 +23,8 @@ void CnTxtTransition::Describe(engine::Type<CnTxtTransition>& type) {
 
 void CnTxtTransition::Start() {
   tween::Fade(m_Text, 1, kFadeInSeconds).OnComplete([this] {
-    Invoke(engine::Seconds{kReadSeconds}, [this] {
-      tween::Fade(m_Text, 0, kFadeOutSeconds).OnComplete([] { LogoTransition::OpenWindow(); });
-    });
+    Invoke(engine::Seconds{kReadSeconds},
+           [this] { tween::Fade(m_Text, 0, kFadeOutSeconds).OnComplete([] { LogoTransition::OpenWindow(); }); });
   });
 }
 

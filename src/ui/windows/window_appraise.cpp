@@ -24,7 +24,8 @@ void Window_Appraise::Describe(engine::Type<Window_Appraise>& type) {
 void Window_Appraise::Open() {
   WindowBase::Open();
   const int code = GameDataManager::Language();
-  m_ContentText->lineHeight = code == language::kSimplifiedChinese || code == language::kJapanese ? kWideLines : kCloseLines;
+  m_ContentText->lineHeight =
+      code == language::kSimplifiedChinese || code == language::kJapanese ? kWideLines : kCloseLines;
   engine::tween::Kill(m_GroupTran);
   m_GroupTran->scale = {};
   m_GroupTran->rotation = 0;

@@ -81,7 +81,8 @@ void Window_CW::Update() {
   if (!isUpdateTime && !isUpdateTime2) return;
   const std::int64_t reset = isUpdateTime ? GameDataManager::AdRefenshTime() : GameDataManager::AdRefenshTime2();
   const std::int64_t remaining = reset - Quorvia::SDK::Tools::Timestamp();
-  if (remaining >= 1) m_CWContent->SetText(LanguageManager::Format("107", {Quorvia::SDK::Tools::FormatTime(remaining)}));
+  if (remaining >= 1)
+    m_CWContent->SetText(LanguageManager::Format("107", {Quorvia::SDK::Tools::FormatTime(remaining)}));
 }
 
 void Window_CW::Answer(const Action& action) {

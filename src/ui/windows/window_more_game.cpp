@@ -20,7 +20,9 @@ constexpr float kRowHeight = 64;
 
 const char* DownloadBadge() {
   const int code = GameDataManager::Language();
-  return code == language::kSimplifiedChinese ? "gm_free_cn" : code == language::kJapanese ? "gm_free_jp" : "gm_free_en";
+  return code == language::kSimplifiedChinese ? "gm_free_cn"
+         : code == language::kJapanese        ? "gm_free_jp"
+                                              : "gm_free_en";
 }
 
 }  // namespace
@@ -55,7 +57,8 @@ void Window_MoreGame::Describe(engine::Type<Window_MoreGame>& type) {
   type.Handler("Btn_Close", &Window_MoreGame::Btn_Close);
 }
 
-void Window_MoreGame::ChangeImageSprite(const std::string& /*bundle*/, engine::Image* image, const std::string& sprite) {
+void Window_MoreGame::ChangeImageSprite(const std::string& /*bundle*/, engine::Image* image,
+                                        const std::string& sprite) {
   if (!image) return platform::LogError("srcImage is null");
   GameFactory::ChangeImageSprite("commtex", image, sprite);
 }

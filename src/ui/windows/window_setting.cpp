@@ -21,7 +21,8 @@ namespace {
 constexpr float kLanguagePadding = 50;
 
 int NextLanguage(int code) {
-  constexpr std::array kCycle{language::kSimplifiedChinese, language::kEnglish, language::kJapanese, language::kKorean, language::kTraditionalChinese};
+  constexpr std::array kCycle{language::kSimplifiedChinese, language::kEnglish, language::kJapanese, language::kKorean,
+                              language::kTraditionalChinese};
   const auto* found = std::ranges::find(kCycle, code);
   if (found == kCycle.end()) return code;
   return ++found == kCycle.end() ? kCycle.front() : *found;

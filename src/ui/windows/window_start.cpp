@@ -101,7 +101,8 @@ void Window_Start::Start() {
   const int code = GameDataManager::Language();
   GameFactory::ChangeImageSprite("commtex", m_GameNameImg, "start_title_" + std::to_string(code));
   GameFactory::ChangeImageSprite("commtex", m_GameNameImg2, "start_titlelight_" + std::to_string(code));
-  GameFactory::ChangeImageSprite("commtex", m_StartImg, code == language::kSimplifiedChinese ? "start_btn_cn" : "start_btn_en");
+  GameFactory::ChangeImageSprite("commtex", m_StartImg,
+                                 code == language::kSimplifiedChinese ? "start_btn_cn" : "start_btn_en");
   ShowSoundState();
 
   LogoTransition::DestroyWindow();
@@ -202,7 +203,9 @@ void Window_Start::StartGame() {
   });
 }
 
-void Window_Start::ShowSoundState() { m_SoundImage->sprite = m_SoundSprites.at(GameDataManager::IsOpenSound() ? 0 : 1); }
+void Window_Start::ShowSoundState() {
+  m_SoundImage->sprite = m_SoundSprites.at(GameDataManager::IsOpenSound() ? 0 : 1);
+}
 
 void Window_Start::Btn_SoundClick() {
   SoundManager::PlayClick();

@@ -2,7 +2,6 @@
 
 #include "ads/ad_manager.h"
 #include "ads/max/app_lovin_bridge.h"
-#include "ads/max/app_lovin_bridge.h"
 #include "core/storage/file_manager.h"
 #include "core/text.h"
 #include "game/game_data_manager.h"

@@ -60,8 +60,10 @@ bool Screen::Reach(const Node* node) {
 }
 
 bool Screen::Leave(const engine::Component* window) {
-  return Tap("Btn_Close", window) || Tap("Close", window) || Tap(window->node()->FindDescendant("Btn_Close")) ||
-         Tap(window->node());
+  for (const Target& target : std::views::reverse(targets_)) {
+    if (target.path.ends_with("/Btn_Close") && IsWithin(target.node, window->node())) return Tap(&target);
+  }
+  return Tap("Btn_Close", window) || Tap(window->node());
 }
 
 bool Screen::Wait(double seconds) {
