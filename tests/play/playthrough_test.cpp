@@ -4,6 +4,7 @@
 #include <random>
 
 #include "drive/solve/player.h"
+#include "game/game_data_manager.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
 
@@ -29,6 +30,15 @@ class Playthrough : public GameFixture {
 TEST_F(Playthrough, FromEmptyFoldersToTheCredits) {
   Begin(0, "en_GB", 1);
   EXPECT_TRUE(Solve(kCases));
+}
+
+TEST_F(Playthrough, ThePubCanBeReachedWhenTheTalkThatShowsItHasBeenHeardBefore) {
+  Begin(0, "en_GB", 1);
+  GameDataManager::SetIsNarrativeOk(true);
+  GameDataManager::SaveGuideData("GuideOK");
+  for (const char* paragraph : {"S6003", "S6004"}) GameDataManager::SaveWatchChatData(paragraph);
+  while (!engine::FindNode("Mission1/MainPanel")) Solve(1, 1);
+  EXPECT_TRUE(engine::FindNode("ToPub"));
 }
 
 // Between them, the tests of a case show each of its texts in every language.

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kStreetTips = 3;
+constexpr int kPubTip = 2;
 constexpr const char* kOpeningChat = "S6003";
 
 std::string TipKey(int index) { return "M1_" + std::to_string(index) + "st"; }
@@ -32,6 +33,8 @@ void M1MainPanel::Init() {
 
 void M1MainPanel::Open() {
   MarkOpen();
+  // The talk that shows the way to the pub plays once, and the tutorial may have been left before its work was saved.
+  if (script::Seen("S6004")) ShowStTip(kPubTip);
   script::SayOnce(this, kOpeningChat, [this] { ChatEndCall(kOpeningChat); });
   PlayCaseBgm(0, "M1RoomPanel2stDoor");
   if (!GameDataManager::GetSetttingData("GuideStep", false) && GameDataManager::IsGuideOk()) {
