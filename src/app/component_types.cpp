@@ -9,6 +9,7 @@
 #include "local/house_ad_card.h"
 #include "missions/components.h"
 #include "sdk/components.h"
+#include "services/components.h"
 #include "ui/components.h"
 
 void RegisterComponentTypes(engine::Types& types) {
@@ -21,4 +22,5 @@ void RegisterComponentTypes(engine::Types& types) {
   RegisterUiComponents(types);
   RegisterInvestigationComponents(types);
   RegisterMissionsComponents(types);
+  RegisterServicesComponents(types);
 }

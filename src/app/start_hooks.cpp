@@ -4,6 +4,7 @@
 #include "ads/max/app_lovin_bridge.h"
 #include "ads/max/max_ad_sdk.h"
 #include "app/sdk_test_page.h"
+#include "app/services_page.h"
 #include "core/crash_report.h"
 #include "core/devconsole/develope_manager.h"
 #include "core/hooks.h"
@@ -25,6 +26,7 @@
 #include "services/analytics/analytics_ga.h"
 #include "services/analytics/analyze_init.h"
 #include "services/analytics/attribution.h"
+#include "services/realname/authentication_asset.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ void PlugInStandIns() {
   Settings::SetLoopbackAddress([&server] { return server.Address(); });
   local::AddTimeServices(server, host.clock);
   local::AddPage(server, "about");
+  local::AddPage(server, "minors");
   local::AddPage(server, "privacy");
   local::AddPage(server, "terms");
 }
@@ -69,6 +72,11 @@ void BeforeFirstScene() {
 }
 
 void AfterFirstScene() {
-  if (Q_SDK::Tools::IsDev()) QuorVia::Develope::DevUtility::AddPage<SdkTestPanel>();
+  if (Q_SDK::Tools::IsDev()) {
+    PlugInPlayerServices();
+    QuorVia::Develope::DevUtility::AddPage<SdkTestPanel>();
+    QuorVia::Develope::DevUtility::AddPage<ServicesPanel>();
+  }
+  AuthenticationAsset::DownloadSettings();
   QuorVia::Develope::DevelopeManager::InitAuto();
 }

@@ -98,8 +98,10 @@ engine::Routine HttpClient::Exchange() {
     constexpr int kFirstErrorStatus = 400;
     result.code = response.status >= kFirstErrorStatus ? response.status : 0;
     result.msg = response.error;
+    // A query may identify the player.
+    const std::string address = result.url.substr(0, result.url.find('?'));
     platform::LogWarning(
-        fmt::format(fmt::runtime(kWarnings[static_cast<size_t>(m_reqType)]), result.url, result.code, result.msg));
+        fmt::format(fmt::runtime(kWarnings[static_cast<size_t>(m_reqType)]), address, result.code, result.msg));
   } else {
     result.code = response.status;
     result.downloadHandler = response.body;

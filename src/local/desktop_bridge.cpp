@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/text.h"
 #include "local/crash_log.h"
 #include "local/device_dialog.h"
 #include "platform/crypto.h"
@@ -54,6 +55,10 @@ std::string DesktopBridge::FreeMegabytes() {
   platform::CreateFolders(host_.folders.saves);
   const std::optional<std::uint64_t> bytes = platform::FreeSpace(host_.folders.saves);
   return bytes ? std::to_string(*bytes >> kMegabyteShift) : DeviceBridge::FreeMegabytes();
+}
+
+void DesktopBridge::RequestPermissions(const std::string& permissions) {
+  for (const std::string& permission : text::Split(permissions, ',')) granted_.insert(permission);
 }
 
 void DesktopBridge::ShowProgressDialog(const std::string& title, const std::string& message) {

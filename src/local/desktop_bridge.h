@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/scene/object.h"
@@ -14,7 +15,7 @@ namespace local {
 
 class DeviceDialog;
 
-// A desktop in the part of the device. It has no permissions, phone identifiers or other apps to speak of.
+// A desktop in the part of the device. It has no phone identifiers or other apps, and grants what it is asked for.
 class DesktopBridge final : public platform::DeviceBridge {
  public:
   explicit DesktopBridge(platform::Host& host);
@@ -26,6 +27,9 @@ class DesktopBridge final : public platform::DeviceBridge {
   std::string Uuid() override;
   std::string InternalPath() override;
   std::string FreeMegabytes() override;
+
+  bool HasPermission(const std::string& permission) override { return granted_.contains(permission); }
+  void RequestPermissions(const std::string& permissions) override;
 
   void ShowProgressDialog(const std::string& title, const std::string& message) override;
   void HideProgressDialog() override;
@@ -46,6 +50,7 @@ class DesktopBridge final : public platform::DeviceBridge {
 
  private:
   platform::Host& host_;
+  std::set<std::string> granted_;
   engine::Ref<DeviceDialog> progress_;
   engine::Ref<DeviceDialog> alert_;
   // Kept after a cancel: a click on a reminder first brings the game back, which cancels them all.

@@ -40,6 +40,7 @@ class DeviceBridge {
   virtual std::string InternalPath() { return {}; }
   virtual std::string FreeMegabytes() { return "100"; }
   virtual bool IsAppInstalled(const std::string& /*package_name*/) { return false; }
+  virtual bool HasPermission(const std::string& /*permission*/) { return true; }
   // Both lists are separated by commas.
   virtual std::string Permissions() { return {}; }
   virtual void RequestPermissions(const std::string& /*permissions*/) {}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Types;
+}
+
+void RegisterServicesComponents(engine::Types& types);

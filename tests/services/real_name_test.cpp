@@ -1,0 +1,201 @@
+#include "core/http_client.h"
+#include "platform/host.h"
+#include "sdk/native_bridge.h"
+#include "sdk/servertime/get_server_time.h"
+#include "sdk/tools.h"
+#include "services/realname/auth_data.h"
+#include "services/realname/authentication_flow.h"
+#include "services/realname/id_number.h"
+#include "services/realname/play_time_rule.h"
+#include "services/realname/real_name_windows.h"
+#include "services/realname/tap_tap.h"
+#include "services/services_fixture.h"
+
+namespace {
+
+using Client = QuorVia::Authentication::Authentication;
+using Flow = Authentication_Flow;
+using id_number::kSampleAdult;
+using id_number::kSampleMinor;
+
+constexpr const char* kName = "林晓雯";
+constexpr const char* kSlowAdult = "91000019900101008X";
+constexpr const char* kBlock = "Pop_NonageTip/Sheet/Btn_Know";
+constexpr std::int64_t kWednesdayAt20 = Driver::kDefaultNow + 8 * kSecondsPerHour;
+constexpr std::int64_t kFridayAt20 = kWednesdayAt20 + 2 * kSecondsPerDay;
+
+class RealName : public ServicesFixture {
+ protected:
+  void Open() {
+    Begin();
+    Flow::ShowAuthenticationPop([this] { ++passes; }, true);
+  }
+  void Fill(const char* field, const std::string& text) {
+    Tap(field);
+    engine::FindComponent<Pop_Authentication>()->node()->FindDescendant(field)->Get<engine::InputField>()->SetText("");
+    Game().Type(text);
+  }
+  void Submit(const std::string& number, double seconds = 0.5) {
+    Fill("Inpt_Name", kName);
+    Fill("Inpt_IDnumber", number);
+    Tap("Btn_IDcheck");
+    Wait(seconds);
+  }
+  void ExpectNoTraceOf(const std::string& number) {
+    const std::vector<std::string> secrets = {kName, number, Q_SDK::Tools::md5(number), "00112233445566778899"};
+    Stop();
+    for (const std::string& secret : secrets) {
+      EXPECT_FALSE(Logged(secret)) << secret;
+      for (const auto& [path, bytes] : FilesUnder(root.Path())) EXPECT_FALSE(text::Contains(bytes, secret)) << path;
+    }
+  }
+
+  int passes = 0;
+};
+
+TEST_F(RealName, AnAdultAgreesIsVerifiedAndIsRemembered) {
+  Begin();
+  const std::string storage = "android.permission.READ_EXTERNAL_STORAGE";
+  Flow::ExplainPermissions(storage + ",android.permission.WRITE_EXTERNAL_STORAGE,unexplained",
+                           [this] { Flow::ShowAuthenticationPop([this] { ++passes; }, true); });
+  Tap("Btn_Refuse");
+  Wait(0.1);
+  EXPECT_TRUE(Shows("须同意才能进入游戏"));
+  EXPECT_TRUE(Shows("存储空间"));
+  EXPECT_FALSE(AuthData::IsAgreement());
+  Tap("Btn_Permissions");
+  EXPECT_TRUE(AndroidJavaClassMgr::Instance().GetAppUtils().HasPermission(storage));
+  EXPECT_FALSE(AndroidJavaClassMgr::Instance().GetAppUtils().HasPermission("unexplained"));
+  Submit(kSampleAdult);
+  EXPECT_EQ(passes, 1);
+  EXPECT_TRUE(Game().Targets().empty());
+  ExpectNoTraceOf(kSampleAdult);
+
+  Open();
+  EXPECT_EQ(passes, 2);
+  EXPECT_EQ(AuthData::GetName(), kName);
+  platform::CurrentHost().preferences.DeleteAll();
+  Flow::CheckIsAuthentication();
+  Wait(0.1);
+  EXPECT_EQ(TextAt("cardID"), "姓名:林** \n身份证:9100**************");
+  Tap("Btn_Know");
+  EXPECT_EQ(AuthData::GetIDNumber(), kSampleAdult);
+}
+
+TEST_F(RealName, FailuresLeaveTheWindowOpenAndSaveNothing) {
+  Open();
+  Submit("91000019900101000");
+  EXPECT_TRUE(Shows("Code:-2"));
+  Submit("910000199002300003");
+  EXPECT_TRUE(Shows("Code:0"));
+
+  Answer("GET", "/idcard/authentication/query", {.body = R"({"errcode":0,"data":{"result":{"status":1}}})"});
+  Submit(kSlowAdult, 7);
+  EXPECT_TRUE(Logged("第9次查询"));
+  EXPECT_FALSE(Logged("第10次查询"));
+  EXPECT_TRUE(Logged("超过10次"));
+
+  ServiceSettings::Get().queryAddress = "http://127.0.0.1:1";
+  Submit(kSlowAdult, 1);
+  EXPECT_TRUE(Shows("请检查您的网络"));
+  EXPECT_TRUE(CanTap("Btn_IDcheck"));
+  EXPECT_FALSE(Flow::isAuth());
+  EXPECT_EQ(passes, 0);
+  ExpectNoTraceOf(kSlowAdult);
+}
+
+TEST_F(RealName, APendingResultIsPolledBehindTheLoadingDialog) {
+  Open();
+  Submit(kSlowAdult, 1);
+  EXPECT_FALSE(CanTap("Inpt_Name"));
+  Wait(1.5);
+  EXPECT_EQ(passes, 1);
+}
+
+TEST_F(RealName, AMinorPlaysInTheAllowedHourAndIsStoppedAfterIt) {
+  options.now = kFridayAt20;
+  Open();
+  Submit(kSampleMinor);
+  EXPECT_EQ(passes, 1);
+  Game().Away(kSecondsPerHour);
+  Tap(kBlock);
+  EXPECT_FALSE(Game().IsRunning());
+}
+
+TEST_F(RealName, TheCalendarDecidesTheDayAndOnlyAGoodOneIsCached) {
+  const struct {
+    std::int64_t now;
+    const char* calendar;
+    bool allowed;
+  } cases[] = {
+      {kFridayAt20 - 60, "{}", false},
+      {kWednesdayAt20, "{}", false},
+      {kWednesdayAt20 + kSecondsPerDay, R"({"holiday":["20251016"]})", true},
+      {kFridayAt20 + kSecondsPerDay, R"({"notrestday":["20251018"]})", false},
+      {kFridayAt20, "", false},
+      {kFridayAt20, "{}", true},
+      {kFridayAt20, "", true},
+  };
+  for (const auto& [now, calendar, allowed] : cases) {
+    Stop();
+    options.now = now;
+    Begin();
+    Answer("GET", "/api/getHolidayDate.php", {.body = calendar});
+    AuthData::SaveAuthentication(kName, kSampleMinor);
+    Flow::CheckIsAuthentication();
+    Wait(0.2);
+    EXPECT_EQ(CanTap(kBlock), !allowed) << now << calendar;
+  }
+}
+
+TEST_F(RealName, TheStoreCanVouchForThePlayer) {
+  Begin();
+  Flow::Init(nullptr, false, "client");
+  TapTap::Instance()->TapTapAnti([this] { ++passes; });
+  EXPECT_FALSE(Flow::isAuth());
+  Wait(0.1);
+  EXPECT_EQ(passes, 1);
+  EXPECT_FALSE(Flow::isNonage());
+}
+
+TEST_F(RealName, ABuildThatAsksForNoNameOpensNoWindow) {
+  Begin();
+  ServiceSettings::Get().carriesMaxModule = true;
+  Flow::ShowPrivacyPop([this] { Flow::ShowAuthenticationPop([this] { ++passes; }, true); });
+  EXPECT_EQ(passes, 1);
+  EXPECT_TRUE(Flow::isAuth());
+  EXPECT_TRUE(Game().Targets().empty());
+}
+
+TEST_F(RealName, AgesComeOnlyFromWellFormedNumbers) {
+  Begin();
+  EXPECT_EQ(Pop_NonageTip::CalculateAge(kSlowAdult), 35);
+  for (const char* bad : {"", "910000199001010005", "910000199002300003", "100000199001010004"}) {
+    EXPECT_EQ(Pop_NonageTip::CalculateAge(bad), 0) << bad;
+  }
+  EXPECT_EQ(id_number::Age("910000200710150000"), 18);
+  EXPECT_EQ(id_number::Age("910000200710160000"), 17);
+}
+
+// The body and both signatures were made with Python's hashlib and cryptography.
+TEST_F(RealName, ClientAndRelayAgreeWithAnIndependentImplementation) {
+  const std::string body =
+      R"({"data":"AAECAwQFBgcICQoLUPdZpcPyrVq9eQuzMuQlo3hyr3BWiN+9v27qf9gythgHueNkITh90l6P6pzwK/eBzh)"
+      R"(L5F51sT9xjeSjd5V3bAdyWaw=="})";
+  const std::string signature = "a3d1868f7860dfb6e989217f695ccfa898752b497e6c0c637659a7de2fd7c219";
+  Begin();
+  Q_SDK::GetServerTime::SetGetTime(Driver::kDefaultNow);
+  ASSERT_TRUE(Client::InitConfig());
+  EXPECT_EQ(Client::GetArgs2("a1").headers.back().second,
+            "ce78dcb1b3ca9b5b800bbe3606ea1d5ecd9575dee0f409257045a9c58539c59b");
+  for (const auto& [timestamps, status] : {std::pair("1760529600123", 0), std::pair("1760529601123", -1)}) {
+    std::string reply;
+    QuorVia::Core::HttpClient::Post(
+        Server().Address() + "/idcard/authentication/check", body, [&](const auto& ret) { reply = ret.text(); },
+        Client::makeHeader(signature, timestamps));
+    Wait(0.2);
+    EXPECT_EQ(Client::GetResult(reply).status, status) << reply;
+  }
+}
+
+}  // namespace
