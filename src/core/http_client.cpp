@@ -38,23 +38,23 @@ engine::Routine WaitFor(std::shared_ptr<const platform::HttpCall> call) {
   while (!call->done) co_await engine::Frames{1};
 }
 
-void HttpClient::Get(std::string url, Callback callback, Headers headers) {
-  Get(std::move(url), kDefaultTimeout, std::move(callback), std::move(headers));
+void HttpClient::Get(std::string url, Callback callback, const Headers& headers) {
+  Get(std::move(url), kDefaultTimeout, std::move(callback), headers);
 }
 
-void HttpClient::Get(std::string url, int timeoutSeconds, Callback callback, Headers headers) {
+void HttpClient::Get(std::string url, int timeoutSeconds, Callback callback, const Headers& headers) {
   Create(ReqType::Get,
          {"GET", std::move(url), headers.value_or(JsonHeaders()), "", static_cast<double>(timeoutSeconds)},
          std::move(callback));
 }
 
-void HttpClient::Post(std::string url, std::string body, Callback callback, Headers headers) {
+void HttpClient::Post(std::string url, std::string body, Callback callback, const Headers& headers) {
   Create(ReqType::Post,
          {"POST", std::move(url), headers.value_or(ContentType("application/json")), std::move(body), kPostTimeout},
          std::move(callback));
 }
 
-void HttpClient::Post(std::string url, const WWWForm& form, Callback callback, Headers headers) {
+void HttpClient::Post(std::string url, const WWWForm& form, Callback callback, const Headers& headers) {
   std::string body;
   for (const auto& [name, value] : form.fields) {
     body += (body.empty() ? "" : "&") + platform::UrlEncode(name) + "=" + platform::UrlEncode(value);
@@ -63,12 +63,12 @@ void HttpClient::Post(std::string url, const WWWForm& form, Callback callback, H
        headers.value_or(ContentType("application/x-www-form-urlencoded")));
 }
 
-void HttpClient::Put(std::string url, std::string body, Callback callback, Headers headers) {
+void HttpClient::Put(std::string url, std::string body, Callback callback, const Headers& headers) {
   Create(ReqType::Put, {"PUT", std::move(url), headers.value_or(JsonHeaders()), std::move(body), kDefaultTimeout},
          std::move(callback));
 }
 
-void HttpClient::Head(std::string url, Callback callback, Headers headers) {
+void HttpClient::Head(std::string url, Callback callback, const Headers& headers) {
   Create(ReqType::Head, {"HEAD", std::move(url), headers.value_or(JsonHeaders()), "", kDefaultTimeout},
          std::move(callback));
 }

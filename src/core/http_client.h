@@ -37,12 +37,12 @@ class HttpClient : public engine::Component {
   using Callback = std::function<void(const HttpRet&)>;
   using Headers = std::optional<platform::HttpHeaders>;
 
-  static void Get(std::string url, Callback callback, Headers headers = {});
-  static void Get(std::string url, int timeoutSeconds, Callback callback, Headers headers = {});
-  static void Post(std::string url, std::string body, Callback callback, Headers headers = {});
-  static void Post(std::string url, const WWWForm& form, Callback callback, Headers headers = {});
-  static void Put(std::string url, std::string body, Callback callback, Headers headers = {});
-  static void Head(std::string url, Callback callback, Headers headers = {});
+  static void Get(std::string url, Callback callback, const Headers& headers = {});
+  static void Get(std::string url, int timeoutSeconds, Callback callback, const Headers& headers = {});
+  static void Post(std::string url, std::string body, Callback callback, const Headers& headers = {});
+  static void Post(std::string url, const WWWForm& form, Callback callback, const Headers& headers = {});
+  static void Put(std::string url, std::string body, Callback callback, const Headers& headers = {});
+  static void Head(std::string url, Callback callback, const Headers& headers = {});
 
   // Sends the request, in place of one that is under way.
   void Run();

@@ -176,6 +176,7 @@ std::int64_t KelvoExtensions::ToRandomValue(const std::vector<std::int64_t>& bou
 
 std::int64_t KelvoExtensions::ToRandomValue(const std::vector<std::string>& bounds) {
   std::vector<std::int64_t> numbers;
+  numbers.reserve(bounds.size());
   for (const std::string& bound : bounds) numbers.push_back(ToLong(bound));
   return ToRandomValue(numbers);
 }

@@ -28,13 +28,13 @@ std::optional<std::string> RawText(std::string_view name) {
 }  // namespace
 
 std::optional<std::string> Settings::Text(std::string_view name) {
-  const std::optional<std::string> raw = RawText(name);
+  std::optional<std::string> raw = RawText(name);
   const auto& address = engine::Global<SettingsState>().loopbackAddress;
   if (!raw || !address || !text::Contains(*raw, kLoopbackMark)) return raw;
   return text::ReplaceAll(*raw, kLoopbackMark, address());
 }
 
-std::string Settings::WithLoopbackMark(std::string text) {
+std::string Settings::WithLoopbackMark(const std::string& text) {
   const auto& address = engine::Global<SettingsState>().loopbackAddress;
   return address ? text::ReplaceAll(text, address(), kLoopbackMark) : text;
 }

@@ -12,7 +12,7 @@ class Settings {
   // such as "http://127.0.0.1:40123", whose port is only known at run time.
   static std::optional<std::string> Text(std::string_view name);
   // The reverse, for a text that goes back to its source file.
-  static std::string WithLoopbackMark(std::string text);
+  static std::string WithLoopbackMark(const std::string& text);
 
   static void SetLoopbackAddress(std::function<std::string()> address);
   // Stands in for the packed text during this run; nothing makes it missing. For tests.

@@ -2,6 +2,7 @@
 #include "platform/offscreen_painter.h"
 
 #include <array>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -52,7 +53,7 @@ std::uint32_t Between(std::uint32_t a, std::uint32_t b, std::uint32_t part_of_25
 std::uint32_t Sample(const Bitmap& bitmap, Vec2 uv) {
   const auto in_256ths = [](float at, int size) {
     const float texel = at * static_cast<float>(size) - 0.5F;
-    return static_cast<int>((texel > 0 ? std::min(texel, static_cast<float>(size - 1)) : 0) * 256 + 0.5F);
+    return static_cast<int>(std::lround((texel > 0 ? std::min(texel, static_cast<float>(size - 1)) : 0) * 256));
   };
   const int x = in_256ths(uv.x, bitmap.width);
   const int y = in_256ths(uv.y, bitmap.height);
@@ -90,7 +91,9 @@ void FillTriangle(Bitmap& output, const Bitmap* texture, std::array<Vertex, 3> c
   const auto& [at_a, at_b, at_c] = corners;
 
   const auto pixel = [](std::int64_t grid, float low, float high) {
-    return static_cast<int>(std::clamp(static_cast<float>(grid / kSubpixels), low, high));
+    // Whole pixels: the remainder is dropped on purpose.
+    return static_cast<int>(
+        std::clamp(static_cast<float>(grid / kSubpixels), low, high));  // NOLINT(bugprone-integer-division)
   };
   const int left = pixel(std::min({a.x, b.x, c.x}), clip.min.x, clip.max.x);
   const int right = pixel(std::max({a.x, b.x, c.x}) + kSubpixels, clip.min.x, clip.max.x);

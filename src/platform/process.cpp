@@ -19,6 +19,7 @@ pid_t Spawn(std::vector<std::string> arguments, int output) {
     return -1;
   }
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size());
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 

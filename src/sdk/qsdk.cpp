@@ -59,7 +59,7 @@ void QSDK::Describe(engine::Type<QSDK>& type) {
 }
 
 engine::Ref<QSDK> QSDK::Instance() {
-  const engine::Ref<QSDK> instance = QuorVia::Core::ComponentOnFirstUse<QSDK>([] {
+  engine::Ref<QSDK> instance = QuorVia::Core::ComponentOnFirstUse<QSDK>([] {
     const QSDK* placed = engine::FindComponent<QSDK>();
     return placed ? placed->node() : QuorVia::Core::VrellSingletonCreator::FindSceneObject("Q_SDK", true);
   });

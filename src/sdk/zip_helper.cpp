@@ -97,7 +97,8 @@ void RunOnWorker(std::function<Status()> work, std::function<void(const Status&)
 
 }  // namespace
 
-void ZipHelper::AsyncUnZip(std::string archive, std::string folder, UnZipCallback callback, std::string filter) {
+void ZipHelper::AsyncUnZip(const std::string& archive, const std::string& folder, UnZipCallback callback,
+                           const std::string& filter) {
   engine::Global<LastFilter>().text = filter;
   RunOnWorker(
       [=] {
@@ -113,7 +114,7 @@ void ZipHelper::UnZip(const std::string& archive, const std::string& folder, con
   engine::Call(callback, static_cast<bool>(status), status.error);
 }
 
-void ZipHelper::AsyncZip(std::string folder, std::string archive, std::function<void(bool)> callback) {
+void ZipHelper::AsyncZip(const std::string& folder, const std::string& archive, std::function<void(bool)> callback) {
   RunOnWorker(
       [=, now = platform::CurrentHost().clock.UnixSeconds()] {
         Logs("==开始异步压缩!");

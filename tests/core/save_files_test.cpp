@@ -104,7 +104,9 @@ TEST_F(SaveFiles, AKillWhileSavingLeavesTheOldOrTheNewFile) {
   for (int round = 0; round < 20; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    for (size_t turn = 1; child == 0; ++turn) FileManager::WriteFile("Mission1", texts[turn % 2]);
+    if (child == 0) {
+      for (size_t turn = 1;; ++turn) FileManager::WriteFile("Mission1", texts[turn % 2]);
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(4000 + round * 1700));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

@@ -45,7 +45,7 @@ class AnalysisTest : public InquiryFixture {
  protected:
   static CluePtr Find(const std::string& id, int seconds = 300) {
     Data::AddClue(id, true);
-    const CluePtr clue = Data::GetMissionClue(id);
+    CluePtr clue = Data::GetMissionClue(id);
     clue->AnalyzeTime = seconds;
     if (clue->AnalyzeOrAsk == Clue::kAnalyze) clue->ChatID.clear();
     clue->AnalyzeHp = clue->AskHp = "3";
@@ -53,7 +53,7 @@ class AnalysisTest : public InquiryFixture {
   }
 
   CluePtr Analyse(const std::string& id, int seconds = 300) {
-    const CluePtr clue = Find(id, seconds);
+    CluePtr clue = Find(id, seconds);
     SelectClue(id);
     Tap("AnalyzeBtn");
     return clue;

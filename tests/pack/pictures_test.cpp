@@ -38,7 +38,7 @@ class PicturesTest : public testing::Test {
   ~PicturesTest() override { fs::remove_all(content_); }
 
   fs::path Write(const std::string& name, const std::string& text) {
-    const fs::path file = content_ / name;
+    fs::path file = content_ / name;
     fs::create_directories(file.parent_path());
     std::ofstream(file) << text;
     return file;
@@ -146,7 +146,9 @@ TEST(PeopleTest, AFaceLaidOverThePortraitEqualsTheWholeFigureWithThatFace) {
 
       int inside = 0, outside = 0;
       for (size_t i = 0; i < whole.pixels.size(); ++i) {
-        const float x = i % whole.width / overlay->scale - patch.x, y = i / whole.width / overlay->scale - patch.y;
+        const size_t row = i / whole.width, column = i % whole.width;
+        const float x = static_cast<float>(column) / overlay->scale - patch.x,
+                    y = static_cast<float>(row) / overlay->scale - patch.y;
         const bool covered = x >= 0 && x < patch.width && y >= 0 && y < patch.height;
         (covered ? inside : outside) += whole.pixels[i] != portrait.pixels[i];
       }

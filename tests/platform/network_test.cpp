@@ -32,7 +32,7 @@ class Port {
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(number) + "/path"; }
 
   // Gives the request, which is whole once it ends with `request_end`.
-  std::future<std::string> AnswerOnce(std::string reply, std::string request_end = "\r\n\r\n") const {
+  std::future<std::string> AnswerOnce(const std::string& reply, const std::string& request_end = "\r\n\r\n") const {
     return std::async(std::launch::async, [=, this] {
       const Descriptor link(accept(socket_.Get(), nullptr, nullptr));
       std::string request;

@@ -39,7 +39,9 @@ TEST_F(Files, AKilledWriterLeavesAWholeFile) {
   for (int round = 1; round <= 20; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    for (int i = 0; child == 0; i ^= 1) ReplaceFile(file, versions[i], {.flush = false});
+    if (child == 0) {
+      for (int i = 0;; i ^= 1) ReplaceFile(file, versions[i], {.flush = false});
+    }
     usleep(round * 300);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

@@ -61,7 +61,8 @@ engine::Routine AssetRequestBase::LoadLocalAb(std::string path) {
   _assetBundle = **read;
 }
 
-void AssetRequestBase::Finish(std::vector<engine::Action> callbacks) {
+// By value: the callbacks are moved out of the members first, since one may start a new request on this node.
+void AssetRequestBase::Finish(std::vector<engine::Action> callbacks) {  // NOLINT(performance-unnecessary-value-param)
   engine::Destroy(node());
   engine::Shielded([this] { engine::Call(Asset::OnHideResLoad(), isShowLoad); });
   for (const engine::Action& callback : callbacks) engine::Shielded(callback);

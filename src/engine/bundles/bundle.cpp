@@ -112,7 +112,7 @@ std::shared_ptr<Bundle> Bundle::Open(const std::string& path) {
   return OpenArchive(std::move(archive), path, error);
 }
 
-std::shared_ptr<Bundle> Bundle::FromBytes(std::string name, std::string bytes) {
+std::shared_ptr<Bundle> Bundle::FromBytes(const std::string& name, std::string bytes) {
   std::string error;
   auto archive = platform::ZipReader::OpenMemory(std::move(bytes), &error);
   return OpenArchive(std::move(archive), name, error);
@@ -195,6 +195,7 @@ std::optional<BundleManifest> BundleManifest::Read(const Bundle& platformBundle)
 
 std::vector<std::string> BundleManifest::AllBundles() const {
   std::vector<std::string> names;
+  names.reserve(bundles_.size());
   for (const auto& bundle : bundles_) names.push_back(bundle.first);
   return names;
 }

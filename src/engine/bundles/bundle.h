@@ -16,7 +16,7 @@ class Bundle {
  public:
   // Null, with an error logged, when the file is missing or damaged.
   static std::shared_ptr<Bundle> Open(const std::string& path);
-  static std::shared_ptr<Bundle> FromBytes(std::string name, std::string bytes);
+  static std::shared_ptr<Bundle> FromBytes(const std::string& name, std::string bytes);
   // `done` runs in the next frame, never inside this call.
   static void OpenAsync(std::string path, std::function<void(std::shared_ptr<Bundle>)> done);
 

@@ -23,7 +23,8 @@ struct RealSeconds {
 struct Until {
   // GCC 12 destroys a lambda's captures twice when it is written inside the co_await.
   template <std::predicate F>
-  explicit Until(F&& test) : done(test) {
+  // An Until is no predicate, so this never stands in for its copy.
+  explicit Until(F&& test) : done(test) {  // NOLINT(bugprone-forwarding-reference-overload)
     static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<F>,
                   "capture by reference, or name the lambda before the co_await");
   }

@@ -89,6 +89,7 @@ const TypeInfo* Types::Of(const Component& component) const {
 
 std::vector<std::string> Types::Names() const {
   std::vector<std::string> names;
+  names.reserve(byName_.size());
   for (const auto& entry : byName_) names.push_back(entry.first);
   return names;
 }

@@ -32,7 +32,7 @@ void Halt(TweenState& tween) {
 template <class F>
 Tween Tween::With(F change) const {
   // A copy, since a callback may overwrite the handle that this was called on.
-  const Tween self = *this;
+  Tween self = *this;
   if (const std::shared_ptr<TweenState> state = state_.lock(); state && state->Alive()) change(*state);
   return self;
 }

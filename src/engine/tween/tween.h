@@ -98,9 +98,9 @@ Tween Fade(Graphic* graphic, float alpha, float seconds);
 Tween Fade(CanvasGroup* group, float alpha, float seconds);
 Tween Tint(Graphic* graphic, Color to, float seconds);
 Tween Fill(Image* image, float amount, float seconds);
-Tween Value(Material* material, std::string property, float to, float seconds);
+Tween Value(Material* material, const std::string& property, float to, float seconds);
 // Sets the whole text at once and shows it character by character.
-Tween Type(Text* text, std::string to, float seconds);
+Tween Type(Text* text, const std::string& to, float seconds);
 Tween Float(const Object* target, float from, float to, float seconds, std::function<void(float)> set);
 
 // By the object that a tween was made for: a fade belongs to the graphic, a move to the node.

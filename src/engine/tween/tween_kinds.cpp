@@ -116,13 +116,13 @@ Tween Fill(Image* image, float amount, float seconds) {
   return Member(image, amount, seconds, [image]() -> float& { return image->fillAmount; });
 }
 
-Tween Value(Material* material, std::string property, float to, float seconds) {
+Tween Value(Material* material, const std::string& property, float to, float seconds) {
   return Property(
       material, to, seconds, [=] { return material->GetFloat(property); },
       [=](float value) { material->SetFloat(property, value); });
 }
 
-Tween Type(Text* text, std::string to, float seconds) {
+Tween Type(Text* text, const std::string& to, float seconds) {
   if (!text) return NoTarget();
   const auto count = static_cast<float>(platform::CountCharacters(to));
   return Make(text, seconds, [=] {

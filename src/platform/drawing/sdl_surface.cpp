@@ -1,6 +1,7 @@
 #include "platform/drawing/sdl_surface.h"
 
 #include <SDL.h>
+#include <cmath>
 
 #include "platform/log.h"
 
@@ -20,7 +21,7 @@ SDL_BlendMode BlendMode(bool premultiplied, bool additive) {
 
 SDL_Color ToBytes(Color color, bool premultiplied) {
   const auto byte = [](float value) {
-    return static_cast<Uint8>((value > 0 ? std::min(value, 1.0F) : 0) * 255 + 0.5F);
+    return static_cast<Uint8>(std::lround((value > 0 ? std::min(value, 1.0F) : 0) * 255));
   };
   const float factor = premultiplied ? std::clamp(color.a, 0.0F, 1.0F) : 1;
   return {byte(color.r * factor), byte(color.g * factor), byte(color.b * factor), byte(color.a)};

@@ -276,6 +276,7 @@ bool AddNote(MapPlan& plan) {
 
 std::vector<std::string_view> MapShapeNames() {
   std::vector<std::string_view> names;
+  names.reserve(kShapes.size());
   for (const Shape& shape : kShapes) names.push_back(shape.name);
   return names;
 }

@@ -296,7 +296,8 @@ class Composer {
       std::vector<PictureProblem> reported_with_its_own_file;
       Composer measurer(library_, reported_with_its_own_file, depth_);
       SpriteSource alone = measurer.Compose(subject);
-      if ((looped_ = measurer.looped_)) throw ValueError("a part or sprite is drawn inside itself");
+      looped_ = measurer.looped_;
+      if (looped_) throw ValueError("a part or sprite is drawn inside itself");
       alone.scale = 1;
       const Ink ink = DrawInk(alone);
       if (!ink.error.empty()) throw ValueError(subject.name + ": " + ink.error);

@@ -31,6 +31,7 @@ class StoryReader {
  public:
   Story Read(const std::vector<StoryFile>& files) {
     std::vector<YAML::Node> documents;
+    documents.reserve(files.size());
     for (const StoryFile& file : files) documents.push_back(Load(file));
     for (const Section& section : kSections) {
       for (size_t i = 0; i < files.size(); ++i) {

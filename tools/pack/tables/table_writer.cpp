@@ -71,10 +71,12 @@ std::map<std::string, std::string> WriteTables(const Story& story) {
   AddTable<TipsInfo>(tables, "TipConsume", story.hints);
 
   std::vector<Tipword> words;
+  words.reserve(story.hints.size());
   for (const HintSource& hint : story.hints) words.push_back(hint.words);
   AddTable<Tipword>(tables, "Tipsword", words);
 
   std::vector<Config_InterstitialAd::InterstitialAdInfo> points;
+  points.reserve(story.interstitials.size());
   for (const auto& [key, origin] : story.interstitials) points.push_back({std::to_string(points.size() + 1), key});
   AddTable<Config_InterstitialAd::InterstitialAdInfo>(tables, "InterstitialAdConfig", points);
   return tables;
