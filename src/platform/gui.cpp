@@ -242,6 +242,13 @@ bool Gui::Button(const Rect& rect, const std::string& caption) {
   return ImGui::Button((state_->Readable(caption) + id).c_str(), ToImGui(rect.Size()));
 }
 
+Vec2 Gui::Drag(const Rect& rect) {
+  const std::string id = state_->Place(rect);
+  if (rect.Empty()) return {};
+  ImGui::InvisibleButton(id.c_str(), ToImGui(rect.Size()));
+  return ImGui::IsItemActive() ? FromImGui(ImGui::GetIO().MouseDelta) : Vec2{};
+}
+
 bool Gui::TextField(const Rect& rect, std::string& text) {
   const std::string id = state_->Place(rect);
   state_->Readable(text);

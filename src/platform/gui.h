@@ -29,6 +29,8 @@ class Gui {
   void Label(const Rect& rect, const std::string& text, const GuiTextStyle& style = {});
   // True in the frame in which it is clicked.
   bool Button(const Rect& rect, const std::string& caption);
+  // How far the pointer has moved this frame while it holds the rectangle; nothing drawn.
+  Vec2 Drag(const Rect& rect);
   // True when the user has changed the text.
   bool TextField(const Rect& rect, std::string& text);
   // Until EndScrollView, rectangles count from the content's top left. `scroll` is both read and written.

@@ -140,4 +140,27 @@ TEST_F(Console, TheOnScreenLogCollapsesRepeatsAndReopensOnAnError) {
   EXPECT_TRUE(log->IsShown());
 }
 
+TEST_F(Console, TheOnScreenLogIsDraggedByItsTitleAndStaysOnTheScreen) {
+  auto* log = engine::Node::Create("Log")->Add<LogToScreen>();
+  Send({Kind::PointerMove, {1, 1}});
+  const engine::Rect first = log->windowRect;
+  EXPECT_EQ(first, (engine::Rect{{0, 0}, {1136, 160}}));
+  // The title is the fourth place on the bar at the window's foot.
+  const Vec2 title{8 + 3 * 208 + 100, 140};
+  Send({Kind::PointerMove, title});
+  Send({Kind::PointerDown, title});
+  Send({Kind::PointerMove, title + Vec2{0, 200}});
+  EXPECT_EQ(log->windowRect.min, (Vec2{0, 200}));
+  Send({Kind::PointerMove, title + Vec2{0, 900}});
+  Send({Kind::PointerUp, title + Vec2{0, 900}});
+  EXPECT_EQ(log->windowRect.min, (Vec2{0, 640 - 160}));
+  EXPECT_EQ(log->windowRect.Size(), first.Size());
+  // A press elsewhere moves nothing.
+  const Vec2 body = log->windowRect.min + Vec2{500, 50};
+  for (const Kind kind : {Kind::PointerMove, Kind::PointerDown}) Send({kind, body});
+  Send({Kind::PointerMove, body + Vec2{0, -300}});
+  Send({Kind::PointerUp, body + Vec2{0, -300}});
+  EXPECT_EQ(log->windowRect.min, (Vec2{0, 640 - 160}));
+}
+
 }  // namespace

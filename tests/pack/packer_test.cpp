@@ -40,7 +40,7 @@ TEST_F(PackerTest, ASceneComesBackFromItsBundles) {
                  "true}}"),
             "");
   const auto manifest = engine::BundleManifest::Read(*engine::Bundle::Open(folder / "data/Linux/linux"));
-  EXPECT_THAT(manifest.value().AllDependencies("mission2prefabs"), testing::ElementsAre("mission2"));
+  EXPECT_THAT(manifest.value().AllDependencies("mission2prefabs"), testing::ElementsAre("mission2", "font"));
   const auto pictures = engine::Bundle::Open(folder / "data/Linux/mission2");
   const engine::Node* scene =
       engine::Instantiate(engine::Bundle::Open(folder / "data/Linux/mission2prefabs")->Load<engine::Template>("Scene"));

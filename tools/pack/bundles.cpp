@@ -49,7 +49,9 @@ Value Manifest() {
     manifest.Set(name, Value::List());
   for (int number = 1; number <= kCaseCount; ++number) {
     manifest.Set(MissionPictures(number), Value::List());
-    manifest.Set(MissionTemplates(number), Value::List({Value::Scalar(MissionPictures(number))}));
+    // The fonts come with a case's templates, which is when the SDK stops waiting for them.
+    manifest.Set(MissionTemplates(number),
+                 Value::List({Value::Scalar(MissionPictures(number)), Value::Scalar("font")}));
   }
   return manifest;
 }

@@ -70,10 +70,18 @@ void LogToScreen::Clear() {
 
 void LogToScreen::Draw(platform::Gui& gui) {
   if (!IsActiveAndEnabled() || !IsShown()) return;
-  const Vec2 corner{gui.ScreenSize().x, std::floor(gui.ScreenSize().y * heightShare_)};
-  gui.Box({{}, corner}, {0, 0, 0, 0.88F});
-  DrawList(gui, {{kMargin, 0}, {corner.x, corner.y - kBarHeight}});
-  DrawToolBar(gui, {{0, corner.y - kBarHeight}, corner});
+  const Vec2 screen = gui.ScreenSize();
+  if (windowRect.Empty()) windowRect = {{}, {screen.x, std::floor(screen.y * heightShare_)}};
+  const Vec2 size = windowRect.Size();
+  const Vec2 corner = windowRect.min;
+  const Rect bar{{corner.x, corner.y + size.y - kBarHeight}, corner + size};
+  gui.Box(windowRect, {0, 0, 0, 0.88F});
+  DrawList(gui, {{corner.x + kMargin, corner.y}, {bar.max.x, bar.min.y}});
+  // Kept whole on the screen, so that it cannot be lost off an edge.
+  const Vec2 moved = windowRect.min + DrawToolBar(gui, bar);
+  const Vec2 farthest{std::max(screen.x - size.x, 0.0F), std::max(screen.y - size.y, 0.0F)};
+  const Vec2 placed{std::clamp(moved.x, 0.0F, farthest.x), std::clamp(moved.y, 0.0F, farthest.y)};
+  windowRect = {placed, placed + size};
 }
 
 void LogToScreen::DrawList(platform::Gui& gui, const Rect& frame) {
@@ -89,7 +97,7 @@ void LogToScreen::DrawList(platform::Gui& gui, const Rect& frame) {
   gui.EndScrollView();
 }
 
-void LogToScreen::DrawToolBar(platform::Gui& gui, const Rect& bar) {
+Vec2 LogToScreen::DrawToolBar(platform::Gui& gui, const Rect& bar) {
   float left = bar.min.x + kMargin;
   const auto next = [&] {
     left += kButtonWidth + kMargin;
@@ -98,7 +106,10 @@ void LogToScreen::DrawToolBar(platform::Gui& gui, const Rect& bar) {
   if (gui.Button(next(), "Clear")) Clear();
   if (gui.Button(next(), "Close")) SetShown(false);
   if (gui.Button(next(), collapse ? "[x] Collapse" : "[  ] Collapse")) collapse = !collapse;
-  gui.Label(next(), "Console", {.align = platform::TextAlign::Centre});
+  const Rect title = next();
+  const Vec2 moved = gui.Drag(title);
+  gui.Label(title, "Console", {.align = platform::TextAlign::Centre});
+  return moved;
 }
 
 LogViewer::LogViewer() {

@@ -26,6 +26,8 @@ class LogToScreen : public engine::Component {
   void Awake() override;
 
   bool collapse = false;  // hides a message that equals the one before it
+  // Empty until first drawn; then the user may drag it by its title.
+  engine::Rect windowRect;
 
  protected:
   float heightShare_ = 0.25F;
@@ -35,7 +37,8 @@ class LogToScreen : public engine::Component {
  private:
   void Draw(platform::Gui& gui);
   void DrawList(platform::Gui& gui, const engine::Rect& frame);
-  void DrawToolBar(platform::Gui& gui, const engine::Rect& bar);
+  // How far the title was dragged.
+  engine::Vec2 DrawToolBar(platform::Gui& gui, const engine::Rect& bar);
 
   // Lines come from any thread.
   std::mutex mutex_;
