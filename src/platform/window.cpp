@@ -21,8 +21,8 @@ using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
 constexpr int kSmallestShare = 2;  // the window shrinks to half the screen's size
-// Then whatever is still missing is waited for.
-constexpr Uint64 kLongestHoldMilliseconds = 250;
+// Then what is ready is shown, and the rest as it comes: the frames never wait for a decoder.
+constexpr Uint64 kLongestHoldMilliseconds = 500;
 
 std::string KeyName(SDL_Keycode key) {
   if (key == SDLK_KP_ENTER) return "return";
@@ -99,15 +99,16 @@ class SdlWindow final : public Window {
     // A new room keeps the last frame up while its pictures are decoded, rather than showing them one by one.
     const Uint64 now = SDL_GetTicks64();
     const bool ready = compositor_.Ready(list, size);
-    if (!ready) {
+    if (!ready && !incomplete_) {
       if (!held_since_) held_since_ = now;
       if (now - *held_since_ < kLongestHoldMilliseconds) return false;
     }
     held_since_.reset();
+    incomplete_ = !ready;
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
-    compositor_.Draw(list, size, !ready);
+    compositor_.Draw(list, size, false);
     SDL_RenderPresent(renderer_.get());
     painted_ = true;
     return true;
@@ -122,7 +123,7 @@ class SdlWindow final : public Window {
       Handle(event, news);
     }
     news.background = unfocused_ || minimised_;
-    news.needs_painting |= held_since_.has_value() && !news.background;
+    news.needs_painting |= (held_since_ || incomplete_) && !news.background;
     return news;
   }
 
@@ -216,6 +217,7 @@ class SdlWindow final : public Window {
   bool minimised_ = false;
   bool painted_ = false;
   std::optional<Uint64> held_since_;
+  bool incomplete_ = false;  // shown after too long a hold, with pictures still to come
   const Uint32 ready_event_ = SDL_RegisterEvents(1);
 };
 

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kCases = 10;
 // As long as a window holds a frame back for its pictures.
-constexpr double kLongestHoldSeconds = 0.25;
+constexpr double kLongestHoldSeconds = 0.5;
 
 template <class Work>
 double SecondsOf(Work work) {
@@ -97,6 +97,7 @@ void EveryFrameOfTheGame(benchmark::State& state) {
     platform::Compositor compositor(surface);
     FreshGame game;
     std::optional<std::chrono::steady_clock::time_point> held_since;
+    bool incomplete = false;
     int unchanged = 0;
     game.driver.on_frame = [&](double step) {
       Application& running = game.driver.Game();
@@ -105,17 +106,18 @@ void EveryFrameOfTheGame(benchmark::State& state) {
       unchanged = changed ? 0 : unchanged + 1;
       if (unchanged > kStillAfterFrames) stills.push_back(updates.back());
       wholeFrames.push_back(updates.back() + SecondsOf([&] {
-                              if (!changed && !held_since) return;
+                              if (!changed && !held_since && !incomplete) return;
                               const auto now = std::chrono::steady_clock::now();
                               const platform::DrawList& list = running.GetDrawList();
                               const bool ready = compositor.Ready(list, kDefaultScreenSize);
-                              if (!ready) {
+                              if (!ready && !incomplete) {
                                 if (!held_since) held_since = now;
                                 if (now - *held_since < std::chrono::duration<double>(kLongestHoldSeconds)) return;
                               }
                               if (held_since) holds.push_back(std::chrono::duration<double>(now - *held_since).count());
-                              compositor.Draw(list, kDefaultScreenSize, !ready);
+                              compositor.Draw(list, kDefaultScreenSize, false);
                               held_since.reset();
+                              incomplete = !ready;
                             }));
     };
     game.Solve(kCases);

@@ -160,6 +160,8 @@ void Compositor::SetWakeUp(std::function<void()> wake) { workers_->SetWakeUp(std
 bool Compositor::Ready(const DrawList& list, Vec2 output_size) {
   bool drawable = true;
   Choose(list, ScreenFit(list.screenSize, output_size), &drawable);
+  // A frame held back may take in many new copies; older ones make room for them at once.
+  Evict();
   return drawable;
 }
 
@@ -322,12 +324,14 @@ void Compositor::Evict() {
       if (copy.last_frame != frame_) oldest_first.insert({copy.last_frame, {&entry, key}});
     }
   }
+  bool evicted = false;
   for (const auto& [frame, place] : oldest_first) {
     if (total <= budget_bytes_) break;
     total -= place.first->copies.extract(place.second).mapped().bytes;
+    evicted = true;
   }
   // Decoding leaves the heap full of small gaps; this is the moment to give their pages back.
-  malloc_trim(0);
+  if (evicted) malloc_trim(0);
 }
 
 }  // namespace platform

@@ -24,7 +24,8 @@ struct ScreenFit {
 // window can go on with its frames meanwhile.
 class Compositor {
  public:
-  static constexpr std::size_t kDefaultBudgetBytes = 24 << 20;
+  // A few screens full at the window's usual size: room for what is shown and for what comes back soon.
+  static constexpr std::size_t kDefaultBudgetBytes = 20 << 20;
 
   explicit Compositor(Surface& surface, std::size_t budget_bytes = kDefaultBudgetBytes);
   ~Compositor();  // waits for the workers
