@@ -128,9 +128,10 @@ Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), st
 
 }  // namespace
 
-void OffscreenPainter::Paint(const DrawList& list) {
+bool OffscreenPainter::Paint(const DrawList& list) {
   std::ranges::fill(output_.pixels, kOpaqueBlack);
   compositor_.Draw(list, SizeOf(output_));
+  return true;
 }
 
 std::unique_ptr<Surface::Texture> OffscreenPainter::Upload(Bitmap bitmap) {

@@ -9,7 +9,7 @@ class OffscreenPainter final : public Painter, private Surface {
  public:
   OffscreenPainter(int width, int height) : output_(width, height) {}
 
-  void Paint(const DrawList& list) override;
+  bool Paint(const DrawList& list) override;
   const Bitmap& Output() const { return output_; }
 
  private:

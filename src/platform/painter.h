@@ -55,7 +55,8 @@ struct DrawList {
 class Painter {
  public:
   virtual ~Painter() = default;
-  virtual void Paint(const DrawList& list) = 0;
+  // False when the frame is held back and the last one stays up, as a window does while pictures are being decoded.
+  virtual bool Paint(const DrawList& list) = 0;
 };
 
 }  // namespace platform

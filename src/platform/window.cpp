@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cctype>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -19,6 +21,8 @@ using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
 constexpr int kSmallestShare = 2;  // the window shrinks to half the screen's size
+// Then what is ready is shown, and the rest as it comes: the frames never wait for a decoder.
+constexpr Uint64 kLongestHoldMilliseconds = 500;
 
 std::string KeyName(SDL_Keycode key) {
   if (key == SDLK_KP_ENTER) return "return";
@@ -78,28 +82,48 @@ class SdlWindow final : public Window {
         renderer_(std::move(renderer)),
         screen_size_(screen_size) {
     SDL_StopTextInput();
+    // Ends the main loop's sleep, so that a frame held for its pictures is shown as soon as they are ready.
+    compositor_.SetWakeUp([event = ready_event_, pending = &wake_pending_] {
+      // One in the queue is enough, however much is made before the loop looks.
+      if (pending->exchange(true)) return;
+      SDL_Event ready{.type = event};
+      SDL_PushEvent(&ready);
+    });
   }
 
-  void Paint(const DrawList& list) override {
+  bool Paint(const DrawList& list) override {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    // A new room keeps the last frame up while its pictures are decoded, rather than showing them one by one.
+    const Uint64 now = SDL_GetTicks64();
+    const bool ready = compositor_.Ready(list, size);
+    if (!ready && !incomplete_) {
+      if (!held_since_) held_since_ = now;
+      if (now - *held_since_ < kLongestHoldMilliseconds) return false;
+    }
+    held_since_.reset();
+    incomplete_ = !ready;
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
-    compositor_.Draw(list, {static_cast<float>(width), static_cast<float>(height)});
+    compositor_.Draw(list, size, false);
     SDL_RenderPresent(renderer_.get());
     painted_ = true;
+    return true;
   }
 
   WindowNews Wait(double seconds) override {
     WindowNews news;
+    wake_pending_ = false;
     SDL_Event event;
     for (bool more = SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000)); more;
          more = SDL_PollEvent(&event)) {
       Handle(event, news);
     }
     news.background = unfocused_ || minimised_;
+    news.needs_painting |= (held_since_ || incomplete_) && !news.background;
     return news;
   }
 
@@ -184,6 +208,7 @@ class SdlWindow final : public Window {
   std::unique_ptr<Video> video_;
   WindowHandle window_;
   RendererHandle renderer_;
+  std::atomic<bool> wake_pending_ = false;
   SdlSurface surface_{renderer_.get()};
   Compositor compositor_{surface_};
   Vec2 screen_size_;
@@ -191,6 +216,9 @@ class SdlWindow final : public Window {
   bool unfocused_ = false;
   bool minimised_ = false;
   bool painted_ = false;
+  std::optional<Uint64> held_since_;
+  bool incomplete_ = false;  // shown after too long a hold, with pictures still to come
+  const Uint32 ready_event_ = SDL_RegisterEvents(1);
 };
 
 }  // namespace

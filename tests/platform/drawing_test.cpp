@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <future>
+#include <mutex>
+
 #include "platform/gui.h"
 #include "platform/log.h"
 #include "platform/offscreen_painter.h"
@@ -107,6 +110,72 @@ TEST(Painting, TheCacheKeepsSmallCopiesAndEvictsTheOldest) {
   EXPECT_EQ(surface.width, 16);
   compositor.Draw(lists[1], {24, 24});
   EXPECT_EQ(surface.width, 32);
+}
+
+TEST(Painting, APictureShownSmallIsHalvedAsItIsRead) {
+  // Odd sides and partial alpha, where halving row by row could go wrong.
+  Bitmap noise(37, 23);
+  std::uint32_t seed = 1;
+  for (std::uint32_t& pixel : noise.pixels) {
+    seed = seed * 1664525 + 1013904223;
+    const std::uint32_t alpha = seed >> 24;
+    const auto channel = [&](int shift) { return (seed >> shift & 0xFF) * alpha / 0xFF << shift; };
+    pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+  }
+  const std::string png = noise.ToPng();
+  Bitmap halved = DecodePicture(png)->bitmap;
+  for (const float share : {0.5F, 0.25F, 0.125F}) {
+    halved = halved.Halved();
+    const auto decoded = DecodePicture(png, Vec2{37, 23} * share);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->full_size, (Vec2{37, 23}));
+    EXPECT_EQ(decoded->bitmap.width, halved.width);
+    EXPECT_EQ(decoded->bitmap.pixels, halved.pixels) << share;
+  }
+}
+
+TEST(Painting, AWindowIsToldWhenItsPicturesAreReady) {
+  struct : Surface {
+    std::unique_ptr<Texture> Upload(Bitmap bitmap) override {
+      uploaded = bitmap.width;
+      return std::make_unique<Texture>();
+    }
+    void DrawTriangles(const Texture* texture, std::span<const Vertex>, const Rect&, bool) override {
+      drawn += texture ? 1 : 0;
+    }
+    int uploaded = 0;
+    int drawn = 0;
+  } surface;
+  Compositor compositor(surface);
+  std::promise<void> let_read;
+  std::promise<void> woken;
+  std::once_flag once;
+  compositor.SetWakeUp([&] { std::call_once(once, [&] { woken.set_value(); }); });
+  DrawList list{{16, 16}};
+  AddQuad(list,
+          std::make_shared<Picture>(Picture{"slow",
+                                            [png = Bitmap(64, 64, kRed).ToPng(), read = let_read.get_future().share()] {
+                                              read.wait();
+                                              return png;
+                                            }}),
+          Square(16));
+
+  EXPECT_FALSE(compositor.Ready(list, {16, 16}));
+  compositor.Draw(list, {16, 16}, false);
+  EXPECT_EQ(surface.drawn, 0);
+  let_read.set_value();
+  woken.get_future().wait();
+  EXPECT_TRUE(compositor.Ready(list, {16, 16}));
+  compositor.Draw(list, {16, 16}, false);
+  EXPECT_EQ(surface.drawn, 1);
+  EXPECT_EQ(surface.uploaded, 16);
+
+  // A picture that grows is drawn at once from its smaller copy, until the larger one is made.
+  EXPECT_TRUE(compositor.Ready(list, {64, 64}));
+  compositor.Draw(list, {64, 64}, false);
+  EXPECT_EQ(surface.drawn, 2);
+  compositor.Draw(list, {64, 64});
+  EXPECT_EQ(surface.uploaded, 64);
 }
 
 TEST(TextLayout, OnlyOurTagsAreMarkup) {

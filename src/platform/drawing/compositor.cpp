@@ -1,10 +1,22 @@
 #include "platform/drawing/compositor.h"
 
+#include <malloc.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
 #include "platform/drawing/shaped_text.h"
 #include "platform/log.h"
 
 namespace platform {
 namespace {
+
+// The key of a picture's first copy, whose halvings are known only once its size has been read.
+constexpr float kFirstCopy = -1;
 
 Vec2 Rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
 
@@ -16,60 +28,272 @@ float RasterZoom(float zoom) {
   return std::clamp(std::exp2(std::round(2 * std::log2(zoom)) / 2), kSmallest, kLargest);
 }
 
+// Pictures pass through buffers of megabytes. Once a few of those are freed, glibc would raise its threshold for
+// mapping them and keep them in its heap instead, where the gaps that they leave are never given back; so the threshold
+// is fixed.
+void MapLargeBuffers() {
+  constexpr int kLargeBytes = 256 << 10;
+  static const bool fixed = mallopt(M_MMAP_THRESHOLD, kLargeBytes) == 1;
+  (void)fixed;
+}
+
+// A few pictures at once make a room's opening short without crowding a small machine, or its memory.
+int WorkerCount() {
+  constexpr unsigned kMost = 2;
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMost));
+}
+
 }  // namespace
+
+// A picture decoded at one size, or a text rasterised at one scale.
+struct Compositor::Made {
+  Source source;
+  std::string name;              // for the report of a damaged picture
+  float key = 0;                 // as asked for
+  float copy_key = 0;            // as made: differs for a picture's first copy
+  std::optional<Bitmap> bitmap;  // none when the picture is damaged
+  Rect box;
+  Vec2 full_size;
+};
+
+struct Compositor::Job {
+  Source source;
+  float key;
+  std::function<Made()> make;
+};
+
+class Compositor::Workers {
+ public:
+  Workers() {
+    for (int i = WorkerCount(); i > 0; --i) threads_.emplace_back([this] { Work(); });
+  }
+  ~Workers() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    more_work_.notify_all();
+    threads_.clear();
+  }
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+  void Start(Job job) {
+    {
+      const std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(job));
+      ++unfinished_;
+    }
+    more_work_.notify_one();
+  }
+
+  std::vector<Made> TakeMade() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(made_, {});
+  }
+
+  // Until more has been made, or at once if nothing is being made.
+  void AwaitMore() {
+    std::unique_lock lock(mutex_);
+    more_made_.wait(lock, [&] { return !made_.empty() || unfinished_ == 0; });
+  }
+
+  void SetWakeUp(std::function<void()> wake) {
+    const std::lock_guard lock(mutex_);
+    wake_ = std::move(wake);
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      Job job;
+      {
+        std::unique_lock lock(mutex_);
+        more_work_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      Made made;
+      try {
+        made = job.make();
+      } catch (const std::exception&) {
+        made.bitmap.reset();  // out of memory, most likely: the same to the player as a damaged picture
+      }
+      made.source = std::move(job.source);
+      made.key = job.key;
+      std::function<void()> wake;
+      {
+        const std::lock_guard lock(mutex_);
+        made_.push_back(std::move(made));
+        --unfinished_;
+        wake = wake_;
+      }
+      more_made_.notify_all();
+      if (wake) wake();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable more_work_, more_made_;
+  std::deque<Job> queue_;
+  std::vector<Made> made_;
+  int unfinished_ = 0;
+  bool stopping_ = false;
+  std::function<void()> wake_;
+  std::vector<std::jthread> threads_;
+};
 
 ScreenFit::ScreenFit(Vec2 screen_size, Vec2 output_size)
     : scale(std::min(output_size.x / screen_size.x, output_size.y / screen_size.y)),
       offset(Rounded((output_size - screen_size * scale) / 2)) {}
 
-void Compositor::Draw(const DrawList& list, Vec2 output_size) {
+Compositor::Compositor(Surface& surface, std::size_t budget_bytes)
+    : surface_(surface), budget_bytes_(budget_bytes), workers_(std::make_unique<Workers>()) {
+  MapLargeBuffers();
+}
+
+Compositor::~Compositor() = default;
+
+void Compositor::SetWakeUp(std::function<void()> wake) { workers_->SetWakeUp(std::move(wake)); }
+
+bool Compositor::Ready(const DrawList& list, Vec2 output_size) {
+  bool drawable = true;
+  Choose(list, ScreenFit(list.screenSize, output_size), &drawable);
+  // A frame held back may take in many new copies; older ones make room for them at once.
+  Evict();
+  return drawable;
+}
+
+void Compositor::Draw(const DrawList& list, Vec2 output_size, bool wait) {
   ++frame_;
   const ScreenFit fit(list.screenSize, output_size);
-  for (const DrawRequest& request : list.requests) {
+  bool drawable = true;
+  while (!Choose(list, fit, &drawable) && wait) workers_->AwaitMore();
+  for (std::size_t i = 0; i < list.requests.size(); ++i) {
+    const DrawRequest& request = list.requests[i];
+    const Copy* copy = chosen_[i].copy;
     const Rect shown = request.clip.Intersection({{}, list.screenSize});
     const Rect clip{Rounded(fit.ToOutput(shown.min)), Rounded(fit.ToOutput(shown.max))};
     if (clip.Empty()) continue;
     vertices_.clear();
-    request.text ? DrawText(request, fit, clip) : DrawShape(list, request, fit, clip);
+    if (request.text) {
+      if (copy && copy->texture) DrawText(request, *copy, fit, clip);
+    } else if (!request.picture || (copy && copy->texture)) {
+      DrawShape(list, request, copy, fit, clip);
+    }
   }
   Evict();
 }
 
-void Compositor::DrawShape(const DrawList& list, const DrawRequest& request, const ScreenFit& fit, const Rect& clip) {
-  const Surface::Texture* texture = nullptr;
-  if (request.picture) {
-    texture = TextureOf(request.picture, request.pictureSize * fit.scale);
-    if (!texture) return;
+bool Compositor::Choose(const DrawList& list, const ScreenFit& fit, bool* drawable) {
+  TakeMade();
+  chosen_.assign(list.requests.size(), {});
+  bool whole = true;
+  for (std::size_t i = 0; i < list.requests.size(); ++i) {
+    const DrawRequest& request = list.requests[i];
+    const Rect shown = request.clip.Intersection({{}, list.screenSize});
+    if (shown.Empty() || !(request.text || request.picture)) continue;
+    const Choice choice = request.text ? ChooseText(request, fit) : ChoosePicture(request, fit);
+    chosen_[i] = choice;
+    whole &= choice.exact;
+    *drawable &= choice.exact || choice.copy;
   }
+  return whole;
+}
+
+Compositor::Choice Compositor::ChoosePicture(const DrawRequest& request, const ScreenFit& fit) {
+  Entry& entry = cache_[request.picture];
+  if (entry.damaged) return {.exact = true};
+  const Vec2 shown_size = request.pictureSize * fit.scale;
+  const float key = entry.sized ? static_cast<float>(HalvingsFor(entry.full_size, shown_size)) : kFirstCopy;
+  if (!entry.copies.contains(key) && entry.making.insert(key).second) {
+    workers_->Start({request.picture, key, [picture = std::weak_ptr(request.picture), shown_size] {
+                       Made made;
+                       const auto held = picture.lock();
+                       if (!held) return made;
+                       made.name = held->name;
+                       auto decoded = DecodePicture(held->read ? held->read() : std::string(), shown_size);
+                       if (!decoded) return made;
+                       made.copy_key = static_cast<float>(HalvingsFor(decoded->full_size, shown_size));
+                       made.full_size = decoded->full_size;
+                       made.bitmap = std::move(decoded->bitmap);
+                       return made;
+                     }});
+  }
+  return Nearest(entry, key);
+}
+
+Compositor::Choice Compositor::ChooseText(const DrawRequest& request, const ScreenFit& fit) {
+  const auto* text = dynamic_cast<const ShapedText*>(request.text.get());
+  const Affine& transform = request.textTransform;
+  const float zoom = std::max(transform.xAxis.Length(), transform.yAxis.Length());
+  if (!text || !(zoom > 0)) return {.exact = true};
+
+  const float scale = fit.scale * RasterZoom(zoom);
+  Entry& entry = cache_[request.text];
+  if (!entry.copies.contains(scale) && entry.making.insert(scale).second) {
+    workers_->Start({request.text, scale, [layout = std::weak_ptr(request.text), scale] {
+                       Made made;
+                       const auto held = std::dynamic_pointer_cast<const ShapedText>(layout.lock());
+                       if (!held) return made;
+                       ShapedText::Raster raster = held->Rasterise(scale);
+                       made.copy_key = scale;
+                       made.bitmap = std::move(raster.bitmap);
+                       made.box = raster.box;
+                       return made;
+                     }});
+  }
+  return Nearest(entry, scale);
+}
+
+// Until a copy of the wanted size is made, the nearest one stands in.
+Compositor::Choice Compositor::Nearest(Entry& entry, float key) {
+  if (entry.copies.empty()) return {};
+  auto best = entry.copies.begin();
+  for (auto copy = best; copy != entry.copies.end(); ++copy) {
+    if (std::abs(copy->first - key) < std::abs(best->first - key)) best = copy;
+  }
+  best->second.last_frame = frame_;
+  return {&best->second, best->first == key};
+}
+
+void Compositor::TakeMade() {
+  for (Made& made : workers_->TakeMade()) {
+    const auto found = cache_.find(made.source);
+    if (found == cache_.end() || made.source.expired()) continue;
+    Entry& entry = found->second;
+    entry.making.erase(made.key);
+    if (!made.bitmap) {
+      if (!std::exchange(entry.damaged, true)) LogError("The picture " + made.name + " is damaged");
+      continue;
+    }
+    if (!entry.sized) entry.full_size = made.full_size;
+    entry.sized = true;
+    Copy copy = Upload(*std::move(made.bitmap));
+    copy.box = made.box;
+    copy.last_frame = frame_;
+    entry.copies.insert_or_assign(made.copy_key, std::move(copy));
+  }
+}
+
+void Compositor::DrawShape(const DrawList& list, const DrawRequest& request, const Copy* copy, const ScreenFit& fit,
+                           const Rect& clip) {
   for (Vertex vertex : std::span(list.vertices).subspan(request.firstVertex, request.vertexCount)) {
     vertex.position = fit.ToOutput(vertex.position);
     vertices_.push_back(vertex);
   }
-  surface_.DrawTriangles(texture, vertices_, clip, request.additive);
+  surface_.DrawTriangles(copy ? copy->texture.get() : nullptr, vertices_, clip, request.additive);
 }
 
-void Compositor::DrawText(const DrawRequest& request, const ScreenFit& fit, const Rect& clip) {
-  const auto* text = dynamic_cast<const ShapedText*>(request.text.get());
+void Compositor::DrawText(const DrawRequest& request, const Copy& copy, const ScreenFit& fit, const Rect& clip) {
+  const auto& text = static_cast<const ShapedText&>(*request.text);
   const Affine& transform = request.textTransform;
-  const float zoom = std::max(transform.xAxis.Length(), transform.yAxis.Length());
-  if (!text || !(zoom > 0)) return;
-
-  const float scale = fit.scale * RasterZoom(zoom);
-  const auto [found, is_new] = cache_[request.text].copies.try_emplace(scale);
-  Copy& copy = found->second;
-  if (is_new) {
-    ShapedText::Raster raster = text->Rasterise(scale);
-    copy = Upload(std::move(raster.bitmap));
-    copy.box = raster.box;
-  }
-  copy.last_frame = frame_;
-  if (!copy.texture) return;
-
   // With its origin on a whole pixel, upright text is copied pixel for pixel.
   const Affine to_output{transform.xAxis * fit.scale, transform.yAxis * fit.scale,
                          Rounded(fit.ToOutput(transform.origin))};
   const Vec2 size = copy.box.Size();
-  for (const Rect& part : text->PartsShowing(request.visibleCharacters, copy.box)) {
+  for (const Rect& part : text.PartsShowing(request.visibleCharacters, copy.box)) {
     const Vec2 top_right{part.max.x, part.min.y};
     const Vec2 bottom_left{part.min.x, part.max.y};
     for (const Vec2 corner : {part.min, top_right, part.max, part.min, part.max, bottom_left}) {
@@ -78,25 +302,6 @@ void Compositor::DrawText(const DrawRequest& request, const ScreenFit& fit, cons
     }
   }
   surface_.DrawTriangles(copy.texture.get(), vertices_, clip, request.additive);
-}
-
-const Surface::Texture* Compositor::TextureOf(const std::shared_ptr<const Picture>& picture, Vec2 shown_size) {
-  Entry& entry = cache_[picture];
-  if (entry.damaged) return nullptr;
-  const auto halvings = [&] { return static_cast<float>(HalvingsFor(entry.full_size, shown_size)); };
-  auto found = entry.copies.find(halvings());
-  if (found == entry.copies.end()) {
-    auto decoded = DecodePicture(picture->read ? picture->read() : std::string(), shown_size);
-    if (!decoded) {
-      entry.damaged = true;
-      LogError("The picture " + picture->name + " is damaged");
-      return nullptr;
-    }
-    entry.full_size = decoded->full_size;
-    found = entry.copies.emplace(halvings(), Upload(std::move(decoded->bitmap))).first;
-  }
-  found->second.last_frame = frame_;
-  return found->second.texture.get();
 }
 
 Compositor::Copy Compositor::Upload(Bitmap bitmap) {
@@ -119,10 +324,14 @@ void Compositor::Evict() {
       if (copy.last_frame != frame_) oldest_first.insert({copy.last_frame, {&entry, key}});
     }
   }
+  bool evicted = false;
   for (const auto& [frame, place] : oldest_first) {
     if (total <= budget_bytes_) break;
     total -= place.first->copies.extract(place.second).mapped().bytes;
+    evicted = true;
   }
+  // Decoding leaves the heap full of small gaps; this is the moment to give their pages back.
+  if (evicted) malloc_trim(0);
 }
 
 }  // namespace platform

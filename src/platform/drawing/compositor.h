@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "platform/drawing/surface.h"
 
@@ -18,15 +20,26 @@ struct ScreenFit {
 };
 
 // Turns draw lists into a surface's triangles. Keeps pictures and texts as textures at the size they are shown, and
-// lets go of the least recently drawn beyond a budget.
+// lets go of the least recently drawn beyond a budget. Pictures are decoded and texts rasterised on workers, so that a
+// window can go on with its frames meanwhile.
 class Compositor {
  public:
-  static constexpr std::size_t kDefaultBudgetBytes = 24 << 20;
+  // A few screens full at the window's usual size: room for what is shown and for what comes back soon.
+  static constexpr std::size_t kDefaultBudgetBytes = 20 << 20;
 
-  explicit Compositor(Surface& surface, std::size_t budget_bytes = kDefaultBudgetBytes)
-      : surface_(surface), budget_bytes_(budget_bytes) {}
+  explicit Compositor(Surface& surface, std::size_t budget_bytes = kDefaultBudgetBytes);
+  ~Compositor();  // waits for the workers
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
 
-  void Draw(const DrawList& list, Vec2 output_size);
+  // Starts preparing whatever the list shows, and tells whether all of it can be drawn now: a picture or a text may
+  // stand in at another size while its own is made.
+  bool Ready(const DrawList& list, Vec2 output_size);
+  // With `wait`, first waits for every picture and text at its own size, so that the result is always the same.
+  // Without, it draws what Ready promised and leaves out what has no copy yet.
+  void Draw(const DrawList& list, Vec2 output_size, bool wait = true);
+  // Runs on a worker whenever something has been made ready.
+  void SetWakeUp(std::function<void()> wake);
   // For when the surface has lost its textures.
   void ForgetTextures() { cache_.clear(); }
 
@@ -41,13 +54,31 @@ class Compositor {
   };
   struct Entry {
     Vec2 full_size;
+    bool sized = false;            // a picture's full size is known once it has been decoded
     bool damaged = false;          // reported once, not in every frame
     std::map<float, Copy> copies;  // by a picture's halvings, or by a text's scale
+    std::set<float> making;        // on the workers; a picture of unknown size is made under kFirstCopy
+  };
+  struct Job;
+  struct Made;
+  class Workers;
+
+  // The copy to draw with, and whether it is of the size wanted.
+  struct Choice {
+    const Copy* copy = nullptr;
+    bool exact = false;
   };
 
-  void DrawShape(const DrawList& list, const DrawRequest& request, const ScreenFit& fit, const Rect& clip);
-  void DrawText(const DrawRequest& request, const ScreenFit& fit, const Rect& clip);
-  const Surface::Texture* TextureOf(const std::shared_ptr<const Picture>& picture, Vec2 shown_size);
+  // Takes in what the workers have made, chooses a copy for each request, and starts making what is missing. Whole
+  // when every request has a copy of its own size.
+  bool Choose(const DrawList& list, const ScreenFit& fit, bool* drawable);
+  Choice ChoosePicture(const DrawRequest& request, const ScreenFit& fit);
+  Choice ChooseText(const DrawRequest& request, const ScreenFit& fit);
+  Choice Nearest(Entry& entry, float key);
+  void TakeMade();
+  void DrawShape(const DrawList& list, const DrawRequest& request, const Copy* copy, const ScreenFit& fit,
+                 const Rect& clip);
+  void DrawText(const DrawRequest& request, const Copy& copy, const ScreenFit& fit, const Rect& clip);
   Copy Upload(Bitmap bitmap);
   void Evict();
 
@@ -55,7 +86,9 @@ class Compositor {
   std::size_t budget_bytes_;
   std::map<Source, Entry, std::owner_less<>> cache_;
   std::uint64_t frame_ = 0;
+  std::vector<Choice> chosen_;  // by request
   std::vector<Vertex> vertices_;
+  std::unique_ptr<Workers> workers_;
 };
 
 }  // namespace platform

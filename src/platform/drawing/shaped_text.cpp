@@ -170,7 +170,6 @@ ShapedText::Raster ShapedText::Rasterise(float scale) const {
   Raster raster{Bitmap(static_cast<int>(pixels.x), static_cast<int>(pixels.y)),
                 {corner / scale, (corner + pixels) / scale}};
 
-  const Fonts fonts;
   Bitmap& bitmap = raster.bitmap;
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
@@ -185,13 +184,17 @@ ShapedText::Raster ShapedText::Rasterise(float scale) const {
     float x = line.box.min.x;
     for (const GSList* runs = static_cast<PangoLayoutLine*>(link->data)->runs; runs; runs = runs->next) {
       const PangoGlyphItem& run = *static_cast<PangoGlyphItem*>(runs->data);
-      // As outlines, since Cairo puts ready-made glyphs on whole pixels, which spoils the spacing.
-      cairo_move_to(cairo, x, std::round(line.baseline * scale) / scale);
-      pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
-      SetColor(cairo, run, color_);
+      {
+        // Only the outlines come from Pango; filling them, the slow part, leaves it free for others.
+        const Fonts fonts;
+        // As outlines, since Cairo puts ready-made glyphs on whole pixels, which spoils the spacing.
+        cairo_move_to(cairo, x, std::round(line.baseline * scale) / scale);
+        pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+        SetColor(cairo, run, color_);
+        x += FromPango(pango_glyph_string_get_width(run.glyphs));
+      }
       cairo_fill_preserve(cairo);
       cairo_stroke(cairo);
-      x += FromPango(pango_glyph_string_get_width(run.glyphs));
     }
     link = link->next;
   }

@@ -26,7 +26,7 @@ class ShapedText final : public TextLayout {
   Vec2 Size() const override { return size_; }
   bool HasMissingGlyphs() const override { return has_missing_glyphs_; }
 
-  // At `scale` pixels to the unit.
+  // At `scale` pixels to the unit. From any thread.
   Raster Rasterise(float scale) const;
   // The parts of `box` that hold the first so many characters; all of it for -1.
   std::vector<Rect> PartsShowing(int characters, const Rect& box) const;
