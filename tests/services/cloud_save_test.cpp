@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <atomic>
+
 #include "core/storage/user_data.h"
 #include "local/cloud_store.h"
 #include "platform/zip.h"
 #include "services/cloud/cos_mgr.h"
 #include "services/cloud/cos_test_scene.h"
+#include "services/cloud/cos_token.h"
 #include "services/cloud/cos_zip_util.h"
 #include "services/realname/auth_data.h"
 #include "services/realname/authentication_flow.h"
@@ -114,6 +118,87 @@ TEST_F(CloudSave, TheAccountRecordFillsOnlyGapsAndIsAskedForAgainAfterAFailure) 
   Wait(0.5);
   EXPECT_FALSE(found);  // it looks in the project's bucket
   EXPECT_TRUE(CanTap("Btn_Head"));
+}
+
+// The time services answer from a script, one reply per request in turn, the last one again and again.
+class CloudTime : public ServicesFixture {
+ protected:
+  using Script = std::vector<local::Reply>;
+
+  CloudTime() { Begin(); }
+  // Points a time service at its script and gives the count of requests that it hears.
+  std::shared_ptr<std::atomic<int>> Serve(std::string& service, const std::string& path, Script script) {
+    auto heard = std::make_shared<std::atomic<int>>(0);
+    service = Server().Address() + path;
+    Server().Route("GET", path, [heard, script = std::move(script)](const local::Request&) {
+      const auto turn = static_cast<size_t>(heard->fetch_add(1));
+      return script.at(std::min(turn, script.size() - 1));
+    });
+    return heard;
+  }
+  std::vector<int> Ask(const char* region, double secondsPerAnswer) {
+    if (secondsPerAnswer > 0) Game().on_frame = [&](double) { Game().Clock().Advance(secondsPerAnswer); };
+    std::vector<int> times;
+    std::make_shared<CosTime>()->GetTime(region, [&](int time) { times.push_back(time); });
+    Wait(0.5);
+    Game().on_frame = {};
+    return times;
+  }
+  int FailuresLogged() {
+    return static_cast<int>(std::ranges::count_if(
+        TakeErrors(), [](const std::string& line) { return text::Contains(line, " get time fail"); }));
+  }
+};
+
+local::Reply Time(const std::string& seconds) { return {.body = R"({"time":")" + seconds + R"("})"}; }
+const local::Reply kDown{.status = 503};
+
+TEST_F(CloudTime, TheFirstGoodAnswerWinsAndASlowOneIsAskedForOnceMore) {
+  const struct {
+    const char* region;
+    Script cn, hk, publicClock;
+    double secondsPerAnswer;
+    std::vector<int> times;
+    int cnAsked, failures;
+  } cases[] = {
+      {CosArgs::kCnRegion, {Time("1760529600")}, {}, {}, 0, {1'760'529'600}, 1, 0},
+      {CosArgs::kCnRegion,
+       {Time("1760529601"), Time("1760529602"), Time("1760529603")},
+       {},
+       {},
+       12,
+       {1'760'529'602},
+       2,
+       0},
+      {CosArgs::kCnRegion, {Time("176052960")}, {}, {}, 0, {0}, 1, 1},
+      {CosArgs::kCnRegion, {kDown}, {}, {}, 0, {0}, 2, 1},  // the client's own retry makes two requests
+      {CosArgs::kHkRegion,
+       {},
+       {Time("1760529600")},
+       {{.body = "1760529600123", .content_type = "text/plain"}},
+       0,
+       {1'760'529'600},
+       0,
+       0},
+      {CosArgs::kHkRegion,
+       {},
+       {kDown},
+       {{.body = "1760529600123", .content_type = "text/plain"}},
+       0,
+       {1'760'529'600},
+       0,
+       0},
+      {CosArgs::kHkRegion, {}, {kDown}, {kDown}, 0, {0}, 0, 1},
+  };
+  ServiceSettings& settings = ServiceSettings::Get();
+  for (const auto& c : cases) {
+    const auto cnAsked = Serve(settings.cnTimeService, "/time/cn", c.cn.empty() ? Script{kDown} : c.cn);
+    Serve(settings.hkTimeService, "/time/hk", c.hk.empty() ? Script{kDown} : c.hk);
+    Serve(settings.publicTimestamp, "/time/public", c.publicClock.empty() ? Script{kDown} : c.publicClock);
+    EXPECT_EQ(Ask(c.region, c.secondsPerAnswer), c.times) << c.region << " " << c.cn.size();
+    EXPECT_EQ(*cnAsked, c.cnAsked) << c.region << " " << c.cn.size();
+    EXPECT_EQ(FailuresLogged(), c.failures) << c.region << " " << c.cn.size();
+  }
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
 #include "core/http_client.h"
 #include "platform/host.h"
+#include "platform/store_login.h"
 #include "sdk/native_bridge.h"
 #include "sdk/servertime/get_server_time.h"
 #include "sdk/tools.h"
 #include "services/realname/auth_data.h"
+#include "services/realname/authentication_asset.h"
 #include "services/realname/authentication_flow.h"
 #include "services/realname/id_number.h"
 #include "services/realname/play_time_rule.h"
@@ -195,6 +201,133 @@ TEST_F(RealName, ClientAndRelayAgreeWithAnIndependentImplementation) {
         Client::makeHeader(signature, timestamps));
     Wait(0.2);
     EXPECT_EQ(Client::GetResult(reply).status, status) << reply;
+  }
+}
+
+// A store that answers the play-time check from a script, one code per question.
+class ScriptedStore final : public platform::StoreLogin {
+ public:
+  explicit ScriptedStore(std::vector<std::string> codes) : codes_(std::move(codes)) {}
+  void TapTapInit(const std::string& /*client_id*/) override {}
+  void TapTapAnti(const std::string& /*user_id*/) override {
+    const std::string code = codes_.at(std::min(asked++, codes_.size() - 1));
+    engine::After(engine::Frames{1}, [receiver = on_anti_state, code] { engine::Call(receiver, code); });
+  }
+  void TapTapLogin() override {}
+
+  size_t asked = 0;
+
+ private:
+  std::vector<std::string> codes_;
+};
+
+TEST_F(RealName, TheStoreIsAskedAgainUntilItAnswers) {
+  Begin();
+  const struct {
+    std::vector<std::string> codes;
+    size_t asked;
+    int passes;
+  } cases[] = {
+      {{"7"}, 1, 0},  // leaves the player waiting
+      {{"9002", "9002", "500"}, 3, 1},
+  };
+  for (const auto& [codes, asked, expectedPasses] : cases) {
+    passes = 0;
+    const auto store = std::make_shared<ScriptedStore>(codes);
+    TapTap::Adapter() = store;
+    Flow::Init(nullptr, false, "client");
+    TapTap::Instance()->TapTapAnti([this] { ++passes; });
+    Wait(0.5);
+    EXPECT_EQ(store->asked, asked) << codes.size();
+    EXPECT_EQ(passes, expectedPasses) << codes.size();
+    EXPECT_EQ(Flow::isAuth(), expectedPasses > 0) << codes.size();
+  }
+}
+
+TEST_F(RealName, TheSettingsAreAskedForUntilTheyComeAndNoLongerOnceThePlayerIsVerified) {
+  // Two tries of the client's own, twice.
+  constexpr int kRequestsPerRound = 4;
+  Begin();
+  const auto heard = std::make_shared<std::atomic<int>>(0);
+  const auto up = std::make_shared<std::atomic<bool>>(false);
+  Server().Route("GET", "/api/get_authentication_setting.php", [heard, up](const local::Request&) {
+    ++*heard;
+    if (!*up) return local::Reply{.status = 503};
+    return local::Reply{.body = R"({"data":[{"name":"other","appID":"theirs"},)"
+                                R"({"name":"universal","appID":"downloaded","secretKey":"k","bizId":"b"}]})"};
+  });
+  const auto appId = [] {
+    Client::InitConfig();
+    return Client::makeHeader("", "").at(1).second;
+  };
+  const std::string builtIn = appId();
+
+  AuthenticationAsset::DownloadSettings();
+  Wait(0.5);
+  EXPECT_EQ(*heard, kRequestsPerRound);
+  Wait(3);
+  EXPECT_EQ(*heard, 2 * kRequestsPerRound);
+  EXPECT_EQ(appId(), builtIn);
+  *up = true;
+  Wait(3);
+  EXPECT_EQ(*heard, 2 * kRequestsPerRound + 1);
+  EXPECT_EQ(appId(), "downloaded");
+  Wait(10);
+  EXPECT_EQ(*heard, 2 * kRequestsPerRound + 1);
+
+  *up = false;
+  *heard = 0;
+  AuthenticationAsset::DownloadSettings();
+  Wait(0.5);
+  AuthData::SaveAuthenticationSuc();
+  Wait(10);
+  EXPECT_EQ(*heard, kRequestsPerRound);
+}
+
+TEST_F(RealName, TestCodesReachTheTestSystemOnlyInTestMode) {
+  Begin();
+  struct Heard {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+  };
+  const auto heard = std::make_shared<Heard>();
+  for (const auto& [method, path] :
+       {std::pair("POST", "/idcard/authentication/check"), std::pair("POST", "/test/authentication/check/c1"),
+        std::pair("GET", "/idcard/authentication/query"), std::pair("GET", "/test/authentication/query/c1")}) {
+    Server().Route(method, path, [heard](const local::Request& request) {
+      const std::lock_guard lock(heard->mutex);
+      heard->lines.push_back(request.path + " " + request.Header("appId"));
+      return local::Reply{.body = R"({"errcode":0,"data":{"result":{"status":0,"pi":"p"}}})"};
+    });
+  }
+  ASSERT_TRUE(AuthenticationAsset::GetConfig());
+  std::optional<AuthenticationAsset>& asset = engine::Global<std::optional<AuthenticationAsset>>();
+  asset->appID_test = "test app";
+  asset->secretKey_test = "00112233445566778899aabbccddeeff";
+  asset->bizId_test = "1234567890";
+
+  const struct {
+    bool isTest;
+    const char* code;
+    std::string check, query, appId;
+  } cases[] = {
+      {false, "c1", "/idcard/authentication/check", "/idcard/authentication/query", asset->appID},
+      {true, "c1", "/test/authentication/check/c1", "/test/authentication/query/c1", "test app"},
+      {true, "", "/idcard/authentication/check", "/idcard/authentication/query", "test app"},
+  };
+  for (const auto& c : cases) {
+    asset->isTest = c.isTest;
+    int accepted = 0;
+    const auto count = [&](const Client::ResponseData& response) { accepted += response.errcode == 0; };
+    Client::GetIdCard(kName, kSampleAdult, "a1", count, c.code);
+    Wait(0.2);
+    NativeLoadingDialog::HideLoading();
+    Client::QueryIdCard("a1", count, c.code);
+    Wait(0.2);
+    EXPECT_EQ(accepted, 2);
+    const std::lock_guard lock(heard->mutex);
+    EXPECT_THAT(std::exchange(heard->lines, {}),
+                testing::ElementsAre(c.check + " " + c.appId, c.query + " " + c.appId));
   }
 }
 
