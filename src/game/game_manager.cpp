@@ -156,7 +156,10 @@ void GameManager::BackToStart() {
   WindowManager::Instance()->OpenWindow(WindowName::Window_Start);
 }
 
-void GameManager::GameTimeScale(float scale) { engine::SetTimeScale(scale); }
+void GameManager::GameTimeScale(float scale) {
+  engine::SetTimeScale(scale);
+  SoundManager::Instance()->SetPitch(scale);
+}
 
 void GameManager::OnApplicationPause(bool paused) {
   if (!LoadAssetBundlOk || !IsGetServerTime) return;

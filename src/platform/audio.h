@@ -21,10 +21,13 @@ class Audio {
   virtual void PauseMusic(bool paused) = 0;
   virtual bool IsMusicPlaying() const = 0;
   virtual void SetMusicVolume(float volume) = 0;
+  // A pitch of 2 plays twice as fast, an octave up; 0 or less is silent.
+  virtual void SetMusicPitch(float pitch) = 0;
 
   virtual void PlayEffect(const std::shared_ptr<const Sound>& sound, bool loop = false) = 0;
   virtual void StopEffects() = 0;
   virtual void SetEffectVolume(float volume) = 0;
+  virtual void SetEffectPitch(float pitch) = 0;
 };
 
 }  // namespace platform

@@ -20,6 +20,7 @@ class NullAudio final : public Audio {
   void PauseMusic(bool paused) override { music_paused = paused; }
   bool IsMusicPlaying() const override { return !music.empty() && !music_paused; }
   void SetMusicVolume(float) override {}
+  void SetMusicPitch(float pitch) override { music_pitch = pitch; }
 
   void PlayEffect(const std::shared_ptr<const Sound>& sound, bool /*loop*/ = false) override {
     if (effects.size() == kRememberedEffects) effects.erase(effects.begin());
@@ -27,6 +28,7 @@ class NullAudio final : public Audio {
   }
   void StopEffects() override {}
   void SetEffectVolume(float) override {}
+  void SetEffectPitch(float pitch) override { effect_pitch = pitch; }
 
   static constexpr std::size_t kRememberedEffects = 256;
 
@@ -34,6 +36,8 @@ class NullAudio final : public Audio {
   bool music_loops = false;
   bool music_paused = false;
   int music_starts = 0;
+  float music_pitch = 1;
+  float effect_pitch = 1;
   std::vector<std::string> effects;  // the newest last
 };
 

@@ -15,10 +15,12 @@ class Speakers final : public Audio {
   void PauseMusic(bool paused) override;
   bool IsMusicPlaying() const override;
   void SetMusicVolume(float volume) override;
+  void SetMusicPitch(float pitch) override;
 
   void PlayEffect(const std::shared_ptr<const Sound>& sound, bool loop = false) override;
   void StopEffects() override;
   void SetEffectVolume(float volume) override;
+  void SetEffectPitch(float pitch) override;
 
  private:
   struct State;

@@ -58,6 +58,11 @@ void SoundManager::PlayMusic(const std::string& name, bool loop) {
 
 void SoundManager::PlayBGM(SoundName name, bool loop) { PlayMusic(ToString(name), loop); }
 
+void SoundManager::SetPitch(float pitch) {
+  Speaker().SetMusicPitch(pitch);
+  Speaker().SetEffectPitch(pitch);
+}
+
 void SoundManager::PlayBGM(const std::string& name, bool loop) {
   platform::LogInfo("PlayBGM--->" + name);
   PlayMusic(name, loop);

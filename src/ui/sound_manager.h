@@ -35,6 +35,8 @@ class SoundManager : public engine::Component {
   void PlayEffect(SoundName name);
   void PlayEffect(const std::string& name);
   void PlayClickEffect();
+  // Both the music and the effects.
+  void SetPitch(float pitch);
 
   // The second music channel is silent.
   void PlayBGM2Async(SoundName /*name*/) {}
