@@ -76,6 +76,7 @@ void Window_Start::Btn_ClearData() {
   Data::SetGold(kResetGold);
   Data::SetTipNum(kResetTips);
   Data::SetIsOpenSound(true);
+  Data::Instance().IsShowAd = true;
   Data::SetLanguage(LanguageManager::GetSystemLanguage());
 }
 
