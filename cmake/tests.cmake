@@ -39,3 +39,5 @@ endforeach()
 include(GoogleTest)
 gtest_discover_tests(casebook-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME Window.OpensDrawsAndQuits COMMAND ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:casebook>)
+add_test(NAME Install.StartsFromAnyFolderApartFromTheSaves COMMAND ${PROJECT_SOURCE_DIR}/tests/app/install_test.sh
+         ${PROJECT_BINARY_DIR})

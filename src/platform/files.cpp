@@ -42,7 +42,8 @@ std::string XdgFolder(const char* variable, const char* fallback) {
 std::string ContentFolder() {
   const fs::path folder = fs::path(ExecutablePath()).parent_path();
   const std::string beside = folder / "data";
-  const std::string installed = folder.parent_path() / "share/casebook";
+  // Not share/casebook: under the prefix ~/.local that is the saves folder, and an uninstall would take them along.
+  const std::string installed = folder.parent_path() / "share/games/casebook";
   return !FolderExists(beside) && FolderExists(installed) ? installed : beside;
 }
 

@@ -18,7 +18,7 @@ struct Folders {
   std::string state;    // log, analytics events, crash reports, damaged saves
   std::string content;  // read-only: bundles and built-in resources
 
-  // The XDG folders, and the content beside the executable (build tree) or in ../share/casebook (installed).
+  // The XDG folders, and the content beside the executable (build tree) or in ../share/games/casebook (installed).
   static Folders FromEnvironment();
   // The writable folders under `root`, for tests.
   static Folders Under(const std::string& root);

@@ -208,7 +208,10 @@ MapPlan Scales(int count) {
     const Vec2 hook = Pin(plan, {x, 164});
     std::vector<Vec2> cells;
     if (load % 2 == 1) cells.push_back({x, load == 1 ? kOnPan : 44});
-    if (load >= 2) cells.insert(cells.end(), {{x - 78, kOnPan}, {x + 78, kOnPan}});
+    if (load >= 2) {
+      cells.push_back({x - 78, kOnPan});
+      cells.push_back({x + 78, kOnPan});
+    }
     for (const Vec2 cell : cells) Tie(plan, {cell, hook});
     plan.cells.insert(plan.cells.end(), cells.begin(), cells.end());
     Tie(plan, {hook, plan.guess});
