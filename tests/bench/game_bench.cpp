@@ -1,7 +1,9 @@
-// The whole game, played by the driver. Memory is the process's, so run each window benchmark on its own:
+// The whole game, played by the driver. Memory is the process's, so run each window benchmark and HeapThroughTheGame
+// on its own:
 //   xvfb-run build/release/casebook-bench --benchmark_filter=EmptyWindow
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <numeric>
 #include <optional>
 #include <sstream>
+#include <string>
 
 #include "app/main_loop.h"
 #include "drive/solve/player.h"
@@ -23,6 +26,8 @@
 namespace {
 
 constexpr int kCases = 10;
+// Often enough to show every screen that the player stops on.
+constexpr int kFramesPerPaint = 45;
 // As long as a window holds a frame back for its pictures.
 constexpr double kLongestHoldSeconds = 0.5;
 
@@ -41,6 +46,17 @@ double Megabytes(const std::string& field) {
     if (word == field) status >> kilobytes;
   }
   return kilobytes / 1024;
+}
+
+// What the heap holds, leaving out what the allocator keeps free for later: whatever a case leaves behind.
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// "MB_after_01" to "MB_after_10", which sort in the order of the cases.
+std::string AfterCase(const std::string& prefix, int number) {
+  return prefix + (number < kCases ? "0" : "") + std::to_string(number);
 }
 
 // Since the kernel started the process, so that loading the libraries counts too.
@@ -198,8 +214,6 @@ void TitleInAWindow(benchmark::State& state) {
 }
 
 void WholeGameInAWindow(benchmark::State& state) {
-  // Often enough to show every screen that the player stops on.
-  constexpr int kFramesPerPaint = 45;
   const auto window = OpenWindow(state);
   for ([[maybe_unused]] auto round : state) {
     FreshGame game;
@@ -212,7 +226,28 @@ void WholeGameInAWindow(benchmark::State& state) {
     };
     for (int number = 1; number <= kCases; ++number) {
       game.Solve(number);
-      state.counters[(number < kCases ? "MB_after_0" : "MB_after_") + std::to_string(number)] = Megabytes("VmRSS:");
+      state.counters[AfterCase("MB_after_", number)] = Megabytes("VmRSS:");
+    }
+  }
+  state.counters["peak_MB"] = Megabytes("VmHWM:");
+}
+
+// Painted as often as in a window, but without one: what the heap holds after each case, in place of the window's
+// resident size, which rises and falls with the pictures on screen.
+void HeapThroughTheGame(benchmark::State& state) {
+  for ([[maybe_unused]] auto round : state) {
+    NoSurface surface;
+    platform::Compositor compositor(surface);
+    FreshGame game;
+    int frame = 0;
+    game.driver.on_frame = [&](double) {
+      if (++frame % kFramesPerPaint != 0) return;
+      Application& running = game.driver.Game();
+      if (running.Draw()) compositor.Draw(running.GetDrawList(), kDefaultScreenSize);
+    };
+    for (int number = 1; number <= kCases; ++number) {
+      game.Solve(number);
+      state.counters[AfterCase("heap_MB_after_", number)] = HeapMegabytes();
     }
   }
   state.counters["peak_MB"] = Megabytes("VmHWM:");
@@ -223,5 +258,6 @@ BENCHMARK(TitleInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(EveryFrameOfTheGame)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(WholeGameInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HeapThroughTheGame)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

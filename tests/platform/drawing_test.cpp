@@ -3,6 +3,7 @@
 #include <future>
 #include <mutex>
 
+#include "platform/drawing/shaped_text.h"
 #include "platform/gui.h"
 #include "platform/log.h"
 #include "platform/offscreen_painter.h"
@@ -213,6 +214,37 @@ TEST(TextLayout, TypingRevealsCharactersInPlace) {
   EXPECT_EQ(ink(3, kWhite), ink(-1, kWhite));
   EXPECT_EQ(ink(3, kRed), 0);
   EXPECT_NEAR(ink(4, kRed) / ink(-1, kRed), 0.5, 0.2);
+}
+
+// Outlines are taken at one size and scaled to each text's own: a text drawn at another size and scale must not tell.
+TEST(TextLayout, HalfTheSizeAtTwiceTheScaleLooksTheSame) {
+  struct Ink {
+    double amount = 0;
+    Vec2 centre;
+  };
+  const auto ink = [](const TextStyle& style, float scale) {
+    const ShapedText::Raster raster = ShapedText(style).Rasterise(scale);
+    Ink found;
+    for (int y = 0; y < raster.bitmap.height; ++y) {
+      for (int x = 0; x < raster.bitmap.width; ++x) {
+        const double alpha = raster.bitmap.At(x, y) >> 24;
+        found.amount += alpha;
+        found.centre += Vec2{static_cast<float>(x), static_cast<float>(y)} * static_cast<float>(alpha);
+      }
+    }
+    found.centre = found.centre / static_cast<float>(found.amount);
+    return found;
+  };
+  for (TextStyle style : {TextStyle{.text = "Quay, 11:40 <i>fog</i>"}, TextStyle{.text = "Ward 7", .bold = true},
+                          TextStyle{.text = "雨の夜、波止場で", .language = "ja"}}) {
+    style.size = 20;
+    const Ink small = ink(style, 2);
+    style.size = 40;
+    const Ink large = ink(style, 1);
+    EXPECT_NEAR(small.amount / large.amount, 1, 0.02) << style.text;
+    EXPECT_NEAR(small.centre.x, large.centre.x, 0.5) << style.text;
+    EXPECT_NEAR(small.centre.y, large.centre.y, 0.5) << style.text;
+  }
 }
 
 TEST(DeveloperGui, TakesOnlyWhatLandsOnItsWidgets) {

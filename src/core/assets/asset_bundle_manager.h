@@ -26,8 +26,9 @@ class AssetBundleManager : public QuorVia::Core::Singleton<AssetBundleManager> {
   void LoadABAsync(std::vector<std::string> assetBundleNames, engine::Action callback, engine::Action onFiald = {});
   // The bundle, named in lower case, after all that it depends on.
   void LoadABAsync(const std::string& sAbName, engine::Action callback, engine::Action onFiald = {});
-  // Frees the assets that nothing holds. Mission bundles stay loaded: their pictures are asked for at any time.
-  void UnloadMission();
+  // Lets go of every mission's bundles but those of `kept`, whose pictures the case file asks for at any time, and
+  // frees the assets that nothing holds. Without it each case played would leave its bundles open to the end.
+  void UnloadMission(MissionName kept);
 
   // These never load a bundle. Null when no loaded bundle has the asset.
   template <class T>

@@ -2,7 +2,11 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/drawing/fonts.h"
 #include "platform/drawing/markup.h"
@@ -112,6 +116,58 @@ void SetColor(cairo_t* cairo, const PangoGlyphItem& run, Color plain) {
   }
 }
 
+// Cairo keeps the outline of every glyph for each size that it has drawn it at. Texts shrink to fit their boxes, so
+// nearly every text has a size of its own, and those outlines would pile up screen after screen; one size, scaled,
+// keeps one outline a glyph. Without hinting the outlines scale exactly.
+constexpr double kOutlineSize = 256;
+
+// Adds the run's outlines to the path, with the run's origin at the current point. `outliner` is a scratch context.
+void AddOutlines(cairo_t* cairo, cairo_t* outliner, PangoFont* font, PangoGlyphString* glyphs) {
+  cairo_scaled_font_t* scaled =
+      PANGO_IS_CAIRO_FONT(font) ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+  cairo_matrix_t matrix{};
+  if (scaled && cairo_scaled_font_status(scaled) == CAIRO_STATUS_SUCCESS) {
+    cairo_scaled_font_get_font_matrix(scaled, &matrix);
+  }
+  const double size = std::sqrt(std::abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx));
+  const std::span<const PangoGlyphInfo> infos(glyphs->glyphs, static_cast<std::size_t>(glyphs->num_glyphs));
+  const bool unknown =
+      std::ranges::any_of(infos, [](const PangoGlyphInfo& info) { return info.glyph & PANGO_GLYPH_UNKNOWN_FLAG; });
+  // Pango draws a box for a missing glyph.
+  if (!(size > 0) || unknown) return pango_cairo_glyph_string_path(cairo, font, glyphs);
+
+  const double shrink = kOutlineSize / size;
+  cairo_matrix_scale(&matrix, shrink, shrink);
+  cairo_set_font_face(outliner, cairo_scaled_font_get_font_face(scaled));
+  cairo_set_font_matrix(outliner, &matrix);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_scaled_font_get_font_options(scaled, options);
+  cairo_set_font_options(outliner, options);
+  cairo_font_options_destroy(options);
+
+  std::vector<cairo_glyph_t> placed;
+  int x = 0;
+  for (const PangoGlyphInfo& info : infos) {
+    if (info.glyph != PANGO_GLYPH_EMPTY) {
+      placed.push_back({info.glyph, pango_units_to_double(x + info.geometry.x_offset) * shrink,
+                        pango_units_to_double(info.geometry.y_offset) * shrink});
+    }
+    x += info.geometry.width;
+  }
+  cairo_new_path(outliner);
+  cairo_glyph_path(outliner, placed.data(), static_cast<int>(placed.size()));
+  cairo_path_t* path = cairo_copy_path(outliner);
+  double origin_x = 0;
+  double origin_y = 0;
+  cairo_get_current_point(cairo, &origin_x, &origin_y);
+  cairo_save(cairo);
+  cairo_translate(cairo, origin_x, origin_y);
+  cairo_scale(cairo, 1 / shrink, 1 / shrink);
+  cairo_append_path(cairo, path);
+  cairo_restore(cairo);
+  cairo_path_destroy(path);
+}
+
 }  // namespace
 
 ShapedText::ShapedText(const TextStyle& style) : color_(style.color) {
@@ -175,6 +231,8 @@ ShapedText::Raster ShapedText::Rasterise(float scale) const {
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
                                           bitmap.width, bitmap.height, bitmap.width * 4);
   cairo_t* cairo = cairo_create(surface);
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* outliner = cairo_create(scratch);
   cairo_translate(cairo, margin, margin);
   cairo_scale(cairo, scale, scale);
   cairo_set_line_width(cairo, kOutlinePixels / scale);
@@ -189,7 +247,7 @@ ShapedText::Raster ShapedText::Rasterise(float scale) const {
         const Fonts fonts;
         // As outlines, since Cairo puts ready-made glyphs on whole pixels, which spoils the spacing.
         cairo_move_to(cairo, x, std::round(line.baseline * scale) / scale);
-        pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+        AddOutlines(cairo, outliner, run.item->analysis.font, run.glyphs);
         SetColor(cairo, run, color_);
         x += FromPango(pango_glyph_string_get_width(run.glyphs));
       }
@@ -198,6 +256,8 @@ ShapedText::Raster ShapedText::Rasterise(float scale) const {
     }
     link = link->next;
   }
+  cairo_destroy(outliner);
+  cairo_surface_destroy(scratch);
   cairo_destroy(cairo);
   cairo_surface_destroy(surface);
   return raster;
