@@ -9,7 +9,6 @@
 #include "game/game_manager.h"
 #include "investigation/window_case_back.h"
 #include "investigation/window_common.h"
-#include "missions/mission_manager.h"
 #include "missions/script.h"
 #include "sdk/game_tools.h"
 #include "ui/sound_manager.h"
@@ -137,7 +136,7 @@ void DetectiveRoomPanel::ShowLabels() {
 }
 
 void DetectiveRoomPanel::GoProcess() {
-  AssetBundleManager::Instance().UnloadMission(MissionManager::nowMissionName());
+  AssetBundleManager::Instance().UnloadMission();
   UIRoot::Instance()->m_GameRectMask2D->SetEnabled(false);
   LayOutChapters();
   m_OpnePhoenBtnObj->SetActive(false);

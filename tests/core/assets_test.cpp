@@ -88,22 +88,16 @@ TEST_F(Assets, AListCompletesOnceOrFailsOnce) {
   EXPECT_EQ(Logged("未能加载成功!", LogLevel::kError), 2);
 }
 
-TEST_F(Assets, AMissionsBundleComesAfterItsDependenciesAndStaysUntilAnotherMissionIsKept) {
-  Pack("Linux/linux", "AssetBundleManifest",
-       R"({"mission3prefabs":["mission3"],"mission3":["font"],"mission1prefabs":["mission1"],"lost":[]})");
+TEST_F(Assets, AMissionsBundleComesAfterItsDependenciesAndStays) {
+  Pack("Linux/linux", "AssetBundleManifest", R"({"mission3prefabs":["mission3"],"mission3":["font"],"lost":[]})");
   Pack("Linux/font", "face");
-  Pack("Linux/mission1");
-  Pack("Linux/mission1prefabs", "scene");
   Pack("Linux/mission3");
   Pack("Linux/mission3prefabs", "scene");
   Init();
-  Manager().LoadABAsync("mission1prefabs", {});
   Manager().LoadABAsync("mission3prefabs",
                         [&] { heard += Asset::HasAb("mission3") && Asset::HasAb("font") ? 'a' : 'x'; });
   Finish();
-  Manager().UnloadMission(MissionName::Mission3);
-  EXPECT_FALSE(Asset::HasAb("mission1") || Asset::HasAb("mission1prefabs"));
-  EXPECT_TRUE(Asset::HasAb("font"));
+  Manager().UnloadMission();
   Manager().LoadABAsync("mission3prefabs", Note('b'));
   Manager().LoadABAsync("lost", Note('x'), Note('f'));
   Finish();

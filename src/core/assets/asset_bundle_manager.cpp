@@ -32,14 +32,4 @@ void AssetBundleManager::LoadABAsync(const std::string& sAbName, engine::Action 
   Asset::LoadABAsync(platformBundle, readManifest, onFiald);
 }
 
-void AssetBundleManager::UnloadMission(MissionName kept) {
-  for (int number = 1; number <= kMissionCount; ++number) {
-    const MissionName mission = MissionOfNumber(number);
-    if (mission == kept) continue;
-    const std::string pictures = text::ToLower(ToString(mission));
-    for (const std::string& name : {pictures, pictures + "prefabs"}) {
-      if (Asset::HasAb(name) && !Asset::IsLoading(name)) Asset::Unload(name, false);
-    }
-  }
-  engine::UnloadUnusedAssets();
-}
+void AssetBundleManager::UnloadMission() { engine::UnloadUnusedAssets(); }

@@ -26,9 +26,8 @@ class AssetBundleManager : public QuorVia::Core::Singleton<AssetBundleManager> {
   void LoadABAsync(std::vector<std::string> assetBundleNames, engine::Action callback, engine::Action onFiald = {});
   // The bundle, named in lower case, after all that it depends on.
   void LoadABAsync(const std::string& sAbName, engine::Action callback, engine::Action onFiald = {});
-  // Lets go of every mission's bundles but those of `kept`, whose pictures the case file asks for at any time, and
-  // frees the assets that nothing holds. Without it each case played would leave its bundles open to the end.
-  void UnloadMission(MissionName kept);
+  // Frees the assets that nothing holds. Mission bundles stay loaded: their pictures are asked for at any time.
+  void UnloadMission();
 
   // These never load a bundle. Null when no loaded bundle has the asset.
   template <class T>
