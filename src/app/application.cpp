@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/template.h"
 #include "platform/log.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ Application::Application(const Options& options, platform::Clock& clock, platfor
     : host_(options.folders, options.device, clock, desktop, audio),
       gui_(options.screen_size),
       engine_(EngineOptions(options, clock)) {
+  host_.dispatcher.RunInBackground(platform::LoadFonts);
   engine::Shielded(PlugInStandIns);
   engine::Shielded(BeforeFirstScene);
   LoadFirstScene(options.first_scene);

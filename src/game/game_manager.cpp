@@ -78,6 +78,8 @@ engine::Routine GameManager::LoadBundles() {
 }
 
 void GameManager::Init() {
+  // Parsed while the rest starts up.
+  LanguageManager::Instance().Preload();
   GameDataManager::Init();
   GameDataManager::SaveSetting("Mission0", "1");
   GetServerTime();

@@ -2,12 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/runtime.h"
 #include "game/game_data_manager.h"
 #include "game/store_support.h"
 #include "platform/host.h"
 
 namespace {
+
+struct TextTable {
+  const char* name;
+  std::vector<LanguageModel> (*parse)(std::string_view text);
+};
+
+// The texts of the interface first, then the lines of dialogue.
+constexpr std::array<TextTable, 4> kTextTables{{
+    {"LanguageText", [](std::string_view text) { return store::Parse<LanguageData>(text).LanguageText; }},
+    {"ChatsText", [](std::string_view text) { return store::Parse<ChatsData>(text).ChatsText; }},
+    {"ChatsText2", [](std::string_view text) { return store::Parse<ChatsData>(text).ChatsText2; }},
+    {"ChatsText3", [](std::string_view text) { return store::Parse<ChatsData>(text).ChatsText3; }},
+}};
 
 const TextsData* FindLine(const LanguageManager& manager, const std::string& line_id) {
   const auto found = manager.m_TextDic.find(line_id);
@@ -50,22 +65,74 @@ int LanguageManager::GetSystemLanguage() {
 
 int LanguageManager::GetNowLanguage() { return GameDataManager::Language(); }
 
+// Every text is in every language, so the tables are read once whatever the language.
+struct LanguageManager::Tables {
+  struct Table {
+    std::function<std::string()> read;
+    std::vector<LanguageModel> rows;
+    std::string error;  // why the text is no such table
+  };
+  std::array<Table, kTextTables.size()> tables;
+
+  static std::shared_ptr<Tables> Find() {
+    auto found = std::make_shared<Tables>();
+    for (std::size_t i = 0; i < kTextTables.size(); ++i) {
+      found->tables[i].read = store::TableReader(kTextTables[i].name);
+    }
+    return found;
+  }
+
+  // Touches nothing else, so it may run on any thread.
+  void Read() {
+    for (std::size_t i = 0; i < kTextTables.size(); ++i) {
+      Table& table = tables[i];
+      try {
+        table.rows = kTextTables[i].parse(table.read());
+      } catch (const std::exception& error) {
+        table.error = error.what();
+      }
+    }
+  }
+};
+
+void LanguageManager::Preload() {
+  auto tables = Tables::Find();
+  preloaded_ = tables;
+  preloading_ = true;
+  platform::CurrentHost().dispatcher.RunInBackground([tables] { tables->Read(); },
+                                                     [tables] {
+                                                       LanguageManager& manager = Instance();
+                                                       if (manager.preloaded_ == tables) manager.preloading_ = false;
+                                                     });
+}
+
 void LanguageManager::Init() {
   if (GetNowLanguage() == language::kNotChosen) GameDataManager::SetLanguage(GetSystemLanguage());
   GetLanguageInfo();
 }
 
 void LanguageManager::GetLanguageInfo() {
+  // Tables still on their way are read here instead, and the worker's are dropped when they come.
+  std::shared_ptr<Tables> loaded = std::exchange(preloaded_, nullptr);
+  if (std::exchange(preloading_, false) || !loaded) {
+    loaded = Tables::Find();
+    loaded->Read();
+  }
   m_SpriteDic.clear();
   m_TextDic.clear();
   GameDataManager::Instance().m_ChatManDic.clear();
-  for (LanguageModel& row : store::LoadTable<LanguageData>("LanguageText", "LanguageText-配置损坏！").LanguageText) {
-    TextsData& entry = m_TextDic[row.ID];
-    entry._textModel = std::move(row);
+  for (std::size_t i = 0; i < kTextTables.size(); ++i) {
+    Tables::Table& table = loaded->tables[i];
+    if (!table.error.empty()) Log::e(std::string(kTextTables[i].name) + "-配置损坏！" + table.error);
+    if (i > 0) {
+      AnalysisData(table.rows);
+      continue;
+    }
+    for (LanguageModel& row : table.rows) {
+      TextsData& entry = m_TextDic[row.ID];
+      entry._textModel = std::move(row);
+    }
   }
-  AnalysisData(store::LoadTable<ChatsData>("ChatsText", "ChatsText-配置损坏！").ChatsText);
-  AnalysisData(store::LoadTable<ChatsData>("ChatsText2", "ChatsText2-配置损坏！").ChatsText2);
-  AnalysisData(store::LoadTable<ChatsData>("ChatsText3", "ChatsText3-配置损坏！").ChatsText3);
   ApplyToEngine();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,10 @@ class LanguageManager {
   static int GetSystemLanguage();
   static int GetNowLanguage();
 
+  // Has a worker read the tables, which are too large to read within a frame, for Init to take.
+  void Preload();
+  // Until the tables from Preload are ready for Init.
+  bool IsPreloading() const { return preloading_; }
   // Takes the device's language on the first run, then loads the tables.
   void Init();
   void GetLanguageInfo();
@@ -43,4 +48,9 @@ class LanguageManager {
 
   std::unordered_map<std::string, TextsData> m_TextDic;
   std::map<std::string, std::string> m_SpriteDic;
+
+ private:
+  struct Tables;
+  std::shared_ptr<Tables> preloaded_;
+  bool preloading_ = false;
 };

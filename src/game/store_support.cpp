@@ -18,4 +18,10 @@ std::optional<std::string> TableText(const std::string& name) {
   return asset ? std::optional(asset->text) : std::nullopt;
 }
 
+std::function<std::string()> TableReader(const std::string& name) {
+  const auto bundle = QuorVia::Asset::Asset::GetAssetBundle(ToString(AssetBundleNames::gamedatas));
+  if (auto reader = bundle ? bundle->TextReader(name) : nullptr) return reader;
+  return [text = TableText(name).value_or("")] { return text; };
+}
+
 }  // namespace store

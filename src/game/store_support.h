@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ inline bool NamesSomething(std::string_view id) { return id.size() > 2; }
 
 // Nothing when the bundle "gamedatas" lacks the table.
 std::optional<std::string> TableText(const std::string& name);
+// Gives the table's text when called, from any thread; "" when it is missing.
+std::function<std::string()> TableReader(const std::string& name);
 
 // Throws when the text is not such a record.
 template <class Record>

@@ -35,6 +35,8 @@ class TextLayout {
 };
 
 std::shared_ptr<const TextLayout> LayOutText(const TextStyle& style);
+// Loads the fonts, which would otherwise hold up the first text by several milliseconds. For a worker, at the start.
+void LoadFonts();
 
 // What a reader sees: the text without its tags, as valid UTF-8.
 std::string PlainText(std::string_view markup);

@@ -90,6 +90,7 @@ void UIRoot::Start() {
 
 void UIRoot::Update() {
   if (isInit || !GameManager::Exists() || !GameManager::Instance().LoadAssetBundlOk) return;
+  if (LanguageManager::Instance().IsPreloading()) return;
   isInit = true;
   Init();
 }

@@ -56,6 +56,21 @@ TEST_F(TextsTest, ATextIsReadFromTheColumnOfTheMoment) {
   EXPECT_THAT(TakeErrors(), ElementsAre("ID = Nothing Language Not Found"));
 }
 
+TEST_F(TextsTest, TablesWantedBeforeTheWorkerHasReadThemAreReadAtOnceAndKept) {
+  Boot();
+  LanguageManager& manager = LanguageManager::Instance();
+  const std::string line = LanguageManager::GetText("SYS1110");
+  ASSERT_NE(line, "SYS1110");
+  manager.Preload();
+  manager.Init();
+  EXPECT_FALSE(manager.IsPreloading());
+  EXPECT_EQ(LanguageManager::GetText("SYS1110"), line);
+  Wait(0.1);  // what the worker read comes now, too late to be wanted
+  EXPECT_FALSE(manager.IsPreloading());
+  EXPECT_EQ(LanguageManager::GetText("SYS1110"), line);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(TextsTest, HintRecordsAreSortedSkippedAndClearedByTheirMissionsNumber) {
   Boot();
   TipManager& tips = TipManager::Instance();

@@ -143,6 +143,11 @@ std::shared_ptr<const T> Bundle::Load(std::string_view name) const {
   return shared;
 }
 
+std::function<std::string()> Bundle::TextReader(std::string_view name) const {
+  const std::string entry = std::string(bundle_format::kFolder<TextAsset>).append(name);
+  return contents_->archive->Contains(entry) ? LazyBytes(*contents_, entry) : nullptr;
+}
+
 template <class T>
 std::vector<std::string> Bundle::Names() const {
   std::vector<std::string> names;

@@ -30,6 +30,9 @@ class Bundle {
   std::shared_ptr<const T> Load(std::string_view name) const;
   template <class T>
   std::vector<std::string> Names() const;
+  // Reads the text's bytes when called, from any thread: for a table too large to read within a frame. Null when the
+  // bundle has no such text; "" when it is damaged.
+  std::function<std::string()> TextReader(std::string_view name) const;
 
  private:
   std::shared_ptr<Contents> contents_;

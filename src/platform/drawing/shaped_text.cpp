@@ -283,4 +283,6 @@ std::vector<Rect> ShapedText::PartsShowing(int characters, const Rect& box) cons
 
 std::shared_ptr<const TextLayout> LayOutText(const TextStyle& style) { return std::make_shared<ShapedText>(style); }
 
+void LoadFonts() { LayOutText({.text = "Casebook"}); }
+
 }  // namespace platform

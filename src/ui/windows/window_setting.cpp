@@ -7,7 +7,7 @@
 #include "core/notification_center.h"
 #include "engine/scene/types.h"
 #include "game/game_data_manager.h"
-#include "game/language_manager.h"
+#include "game/language.h"
 #include "ui/init_panel.h"
 #include "ui/sound_manager.h"
 #include "ui/store/window_store.h"
@@ -82,7 +82,6 @@ void Window_Setting::RefreshSound() {
 void Window_Setting::Btn_LanguageClick() {
   SoundManager::PlayClick();
   GameDataManager::SetLanguage(NextLanguage(GameDataManager::Language()));
-  LanguageManager::Instance().GetLanguageInfo();
   NotificationCenter::Instance().DoNotificationCenter(NotificationName::RefreshLanguage);
   RefreshLanguage();
 }
