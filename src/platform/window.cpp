@@ -153,6 +153,7 @@ class SdlWindow final : public Window {
       case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window.event, news);
         break;
+      case SDL_RENDER_TARGETS_RESET:  // the layer is lost with them
       case SDL_RENDER_DEVICE_RESET:
         compositor_.ForgetTextures();
         news.needs_painting = true;
