@@ -129,7 +129,6 @@ Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), st
 }  // namespace
 
 bool OffscreenPainter::Paint(const DrawList& list) {
-  std::ranges::fill(output_.pixels, kOpaqueBlack);
   compositor_.Draw(list, SizeOf(output_));
   return true;
 }
@@ -153,9 +152,11 @@ std::unique_ptr<Surface::Texture> OffscreenPainter::MakeLayer(int width, int hei
   return std::make_unique<MemoryTexture>(Bitmap(width, height));
 }
 
+void OffscreenPainter::Clear() { std::ranges::fill(target_->pixels, kOpaqueBlack); }
+
 void OffscreenPainter::DrawInto(Texture* layer) {
   target_ = layer ? &static_cast<MemoryTexture*>(layer)->bitmap : &output_;
-  if (layer) std::ranges::fill(target_->pixels, kOpaqueBlack);
+  if (layer) Clear();
 }
 
 void OffscreenPainter::CopyLayer(const Texture& layer) {

@@ -186,7 +186,7 @@ void Compositor::Draw(const DrawList& list, Vec2 output_size, bool wait) {
   const ScreenFit fit(list.screenSize, output_size);
   bool drawable = true;
   while (!Choose(list, fit, &drawable) && wait) workers_->AwaitMore();
-  DrawRequests(list, fit, DrawUnder(list, output_size, fit), list.requests.size());
+  DrawRequests(list, fit, BeginFrame(list, output_size, fit), list.requests.size());
   Evict();
 }
 
@@ -196,7 +196,7 @@ void Compositor::ForgetTextures() {
   ++generation_;
 }
 
-std::size_t Compositor::DrawUnder(const DrawList& list, Vec2 output_size, const ScreenFit& fit) {
+std::size_t Compositor::BeginFrame(const DrawList& list, Vec2 output_size, const ScreenFit& fit) {
   // Long enough that a scene in motion does not make a layer in every frame.
   constexpr int kSteadyFrames = 3;
   const std::size_t steady = SameStart(previous_, list);
@@ -223,6 +223,7 @@ std::size_t Compositor::DrawUnder(const DrawList& list, Vec2 output_size, const 
   }
   if (shown == 0) {
     under_.list = {};  // lets go of its pictures and texts
+    surface_.Clear();
     return 0;
   }
   surface_.CopyLayer(*under_.layer);

@@ -84,8 +84,9 @@ class Compositor {
   Choice ChooseText(const DrawRequest& request, const ScreenFit& fit);
   Choice Nearest(Entry& entry, float key);
   void TakeMade();
-  // Draws the steady start of the list, from the layer when it can, and says how many requests that was.
-  std::size_t DrawUnder(const DrawList& list, Vec2 output_size, const ScreenFit& fit);
+  // Starts the output with the layer of the list's steady start, or else with black. Says how many requests the
+  // layer holds.
+  std::size_t BeginFrame(const DrawList& list, Vec2 output_size, const ScreenFit& fit);
   void DrawRequests(const DrawList& list, const ScreenFit& fit, std::size_t from, std::size_t to);
   void DrawShape(const DrawList& list, const DrawRequest& request, const Copy* copy, const ScreenFit& fit,
                  const Rect& clip);

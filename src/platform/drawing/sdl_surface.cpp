@@ -63,6 +63,12 @@ void SdlSurface::DrawTriangles(const Texture* texture, std::span<const Vertex> v
   SDL_RenderGeometry(renderer_, handle, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
 }
 
+void SdlSurface::Clear() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+}
+
 std::unique_ptr<Surface::Texture> SdlSurface::MakeLayer(int width, int height) {
   auto layer = std::make_unique<SdlTexture>();
   layer->handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -75,10 +81,7 @@ std::unique_ptr<Surface::Texture> SdlSurface::MakeLayer(int width, int height) {
 
 void SdlSurface::DrawInto(Texture* layer) {
   SDL_SetRenderTarget(renderer_, layer ? static_cast<SdlTexture*>(layer)->handle.get() : nullptr);
-  if (!layer) return;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
+  if (layer) Clear();
 }
 
 void SdlSurface::CopyLayer(const Texture& layer) {
