@@ -129,7 +129,6 @@ Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), st
 }  // namespace
 
 bool OffscreenPainter::Paint(const DrawList& list) {
-  std::ranges::fill(output_.pixels, kOpaqueBlack);
   compositor_.Draw(list, SizeOf(output_));
   return true;
 }
@@ -141,11 +140,27 @@ std::unique_ptr<Surface::Texture> OffscreenPainter::Upload(Bitmap bitmap) {
 void OffscreenPainter::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Rect& clip,
                                      bool additive) {
   const Bitmap* bitmap = texture ? &static_cast<const MemoryTexture*>(texture)->bitmap : nullptr;
-  const Rect inside = clip.Intersection({{}, SizeOf(output_)});
+  const Rect inside = clip.Intersection({{}, SizeOf(*target_)});
   if (inside.Empty()) return;
   for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
-    FillTriangle(output_, bitmap, {vertices[0], vertices[1], vertices[2]}, inside, additive);
+    FillTriangle(*target_, bitmap, {vertices[0], vertices[1], vertices[2]}, inside, additive);
   }
+}
+
+// As the window's, so that a test can see that a frame drawn over a layer comes out the same.
+std::unique_ptr<Surface::Texture> OffscreenPainter::MakeLayer(int width, int height) {
+  return std::make_unique<MemoryTexture>(Bitmap(width, height));
+}
+
+void OffscreenPainter::Clear() { std::ranges::fill(target_->pixels, kOpaqueBlack); }
+
+void OffscreenPainter::DrawInto(Texture* layer) {
+  target_ = layer ? &static_cast<MemoryTexture*>(layer)->bitmap : &output_;
+  if (layer) Clear();
+}
+
+void OffscreenPainter::CopyLayer(const Texture& layer) {
+  output_.pixels = static_cast<const MemoryTexture&>(layer).bitmap.pixels;
 }
 
 }  // namespace platform

@@ -16,8 +16,13 @@ class OffscreenPainter final : public Painter, private Surface {
   std::unique_ptr<Texture> Upload(Bitmap bitmap) override;
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Rect& clip,
                      bool additive) override;
+  void Clear() override;
+  std::unique_ptr<Texture> MakeLayer(int width, int height) override;
+  void DrawInto(Texture* layer) override;
+  void CopyLayer(const Texture& layer) override;
 
   Bitmap output_;
+  Bitmap* target_ = &output_;
   Compositor compositor_{*this};
 };
 

@@ -105,9 +105,6 @@ class SdlWindow final : public Window {
     }
     held_since_.reset();
     incomplete_ = !ready;
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
     compositor_.Draw(list, size, false);
     SDL_RenderPresent(renderer_.get());
     painted_ = true;
@@ -153,6 +150,7 @@ class SdlWindow final : public Window {
       case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window.event, news);
         break;
+      case SDL_RENDER_TARGETS_RESET:  // the layer is lost with them
       case SDL_RENDER_DEVICE_RESET:
         compositor_.ForgetTextures();
         news.needs_painting = true;

@@ -179,6 +179,91 @@ TEST(Painting, AWindowIsToldWhenItsPicturesAreReady) {
   EXPECT_EQ(surface.uploaded, 64);
 }
 
+// Counts what is drawn where, for the layer under a frame's still start.
+struct LayeredSurface : Surface {
+  struct Sized : Texture {
+    explicit Sized(int width) : width(width) {}
+    int width;
+  };
+  std::unique_ptr<Texture> Upload(Bitmap bitmap) override { return std::make_unique<Sized>(bitmap.width); }
+  void DrawTriangles(const Texture* texture, std::span<const Vertex>, const Rect&, bool) override {
+    ++(into_layer ? drawn_into_layer : drawn_onto_output);
+    if (texture) last_width = static_cast<const Sized*>(texture)->width;
+  }
+  std::unique_ptr<Texture> MakeLayer(int width, int /*height*/) override { return std::make_unique<Sized>(width); }
+  void DrawInto(Texture* layer) override { into_layer = layer != nullptr; }
+  void CopyLayer(const Texture&) override { ++copies; }
+
+  bool into_layer = false;
+  int drawn_into_layer = 0;
+  int drawn_onto_output = 0;
+  int copies = 0;
+  int last_width = 0;
+};
+
+// A drop of rain that falls a pixel in each frame, over a still street.
+DrawList RainOver(std::shared_ptr<const Picture> street, Color tint, int frame) {
+  DrawList list{{8, 8}};
+  AddQuad(list, std::move(street), Square(8), tint);
+  AddQuad(list, nullptr, {{1, 0}, {0, 3}, {2, static_cast<float>(frame % 6)}}, {1, 1, 1, 0.5F});
+  return list;
+}
+
+TEST(Painting, WhatStaysStillIsDrawnOnceWhileTheRestMoves) {
+  LayeredSurface surface;
+  Compositor compositor(surface);
+  const auto street = PictureOf(Bitmap(8, 8, kRed));
+  for (int frame = 0; frame < 30; ++frame) compositor.Draw(RainOver(street, {}, frame), {8, 8});
+  EXPECT_EQ(surface.drawn_into_layer, 1);
+  EXPECT_LE(surface.drawn_onto_output, 30 + 5);
+  EXPECT_GE(surface.copies, 30 - 5);
+
+  // Once the street changes, it is drawn whole again, and the layer is not copied over it.
+  const int copies = surface.copies;
+  const int drawn = surface.drawn_onto_output;
+  compositor.Draw(RainOver(street, {1, 1, 0, 1}, 30), {8, 8});
+  EXPECT_EQ(surface.copies, copies);
+  EXPECT_EQ(surface.drawn_onto_output, drawn + 2);
+}
+
+TEST(Painting, ALayerGivesWayToAPictureThatArrivesLater) {
+  LayeredSurface surface;
+  Compositor compositor(surface);
+  std::promise<void> let_read;
+  std::promise<void> woken;
+  std::once_flag once;
+  // The small copy is read at once, the large one only when the test lets it.
+  const auto street = std::make_shared<Picture>(Picture{
+      "street", [png = Bitmap(64, 64, kRed).ToPng(), read = let_read.get_future().share(), reads = 0]() mutable {
+        if (reads++ > 0) read.wait();
+        return png;
+      }});
+  compositor.Draw(RainOver(street, {}, 0), {8, 8});
+  compositor.SetWakeUp([&] { std::call_once(once, [&] { woken.set_value(); }); });
+  for (int frame = 1; frame < 10; ++frame) compositor.Draw(RainOver(street, {}, frame), {32, 32}, false);
+  ASSERT_EQ(surface.drawn_into_layer, 1);
+  EXPECT_EQ(surface.last_width, 8);
+
+  let_read.set_value();
+  woken.get_future().wait();
+  compositor.Draw(RainOver(street, {}, 10), {32, 32}, false);
+  EXPECT_EQ(surface.last_width, 32);
+}
+
+TEST(Painting, AFrameDrawnOverItsLayerComesOutTheSame) {
+  Bitmap street(8, 8, kRed);
+  street.At(3, 5) = kWhite;
+  const auto picture = PictureOf(street);
+  OffscreenPainter painter(12, 8);  // with bars, which the layer must keep black
+  for (int frame = 0; frame < 16; ++frame) {
+    // The street is tinted in the middle of the run, and then is gone.
+    const DrawList rain = RainOver(picture, frame < 8 ? Color{} : Color{1, 1, 0, 1}, frame);
+    const DrawList list = frame < 12 ? rain : DrawList{rain.screenSize, rain.vertices, {rain.requests.back()}};
+    painter.Paint(list);
+    EXPECT_EQ(painter.Output().pixels, Painted(list, 12, 8).pixels) << frame;
+  }
+}
+
 TEST(TextLayout, OnlyOurTagsAreMarkup) {
   for (const auto& [markup, plain] :
        {std::pair{"<b>a<i>b</b></i><color=#ff000080>c<size=30>", "abc"},

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -35,6 +36,21 @@ void MapLargeBuffers() {
   constexpr int kLargeBytes = 256 << 10;
   static const bool fixed = mallopt(M_MMAP_THRESHOLD, kLargeBytes) == 1;
   (void)fixed;
+}
+
+// How many requests at the start of two lists are the same, triangles and all.
+std::size_t SameStart(const DrawList& a, const DrawList& b) {
+  if (a.screenSize != b.screenSize) return 0;
+  const std::size_t most = std::min(a.requests.size(), b.requests.size());
+  std::size_t same = 0;
+  for (; same < most && a.requests[same] == b.requests[same]; ++same) {
+    const DrawRequest& request = a.requests[same];
+    const auto triangles = [&](const DrawList& list) {
+      return std::span(list.vertices).subspan(request.firstVertex, request.vertexCount);
+    };
+    if (!std::ranges::equal(triangles(a), triangles(b))) break;
+  }
+  return same;
 }
 
 // A few pictures at once make a room's opening short without crowding a small machine, or its memory.
@@ -170,7 +186,52 @@ void Compositor::Draw(const DrawList& list, Vec2 output_size, bool wait) {
   const ScreenFit fit(list.screenSize, output_size);
   bool drawable = true;
   while (!Choose(list, fit, &drawable) && wait) workers_->AwaitMore();
-  for (std::size_t i = 0; i < list.requests.size(); ++i) {
+  DrawRequests(list, fit, BeginFrame(list, output_size, fit), list.requests.size());
+  Evict();
+}
+
+void Compositor::ForgetTextures() {
+  cache_.clear();
+  under_ = {};
+  ++generation_;
+}
+
+std::size_t Compositor::BeginFrame(const DrawList& list, Vec2 output_size, const ScreenFit& fit) {
+  // Long enough that a scene in motion does not make a layer in every frame.
+  constexpr int kSteadyFrames = 3;
+  const std::size_t steady = SameStart(previous_, list);
+  steady_frames_ = steady == steady_length_ ? steady_frames_ + 1 : 0;
+  steady_length_ = steady;
+  previous_ = list;
+
+  if (under_.output_size != output_size) under_.layer.reset();
+  std::size_t shown = under_.list.requests.size();
+  if (!under_.layer || under_.generation != generation_ || SameStart(under_.list, list) < shown) shown = 0;
+  if (steady_frames_ >= kSteadyFrames && steady > shown) {
+    if (!under_.layer) {
+      under_.layer = surface_.MakeLayer(static_cast<int>(output_size.x), static_cast<int>(output_size.y));
+      under_.output_size = output_size;
+    }
+    if (under_.layer) {
+      surface_.DrawInto(under_.layer.get());
+      DrawRequests(list, fit, 0, steady);
+      surface_.DrawInto(nullptr);
+      shown = steady;
+      under_.generation = generation_;
+      under_.list = {list.screenSize, list.vertices, {list.requests.begin(), list.requests.begin() + steady}};
+    }
+  }
+  if (shown == 0) {
+    under_.list = {};  // lets go of its pictures and texts
+    surface_.Clear();
+    return 0;
+  }
+  surface_.CopyLayer(*under_.layer);
+  return shown;
+}
+
+void Compositor::DrawRequests(const DrawList& list, const ScreenFit& fit, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
     const DrawRequest& request = list.requests[i];
     const Copy* copy = chosen_[i].copy;
     const Rect shown = request.clip.Intersection({{}, list.screenSize});
@@ -183,7 +244,6 @@ void Compositor::Draw(const DrawList& list, Vec2 output_size, bool wait) {
       DrawShape(list, request, copy, fit, clip);
     }
   }
-  Evict();
 }
 
 bool Compositor::Choose(const DrawList& list, const ScreenFit& fit, bool* drawable) {
@@ -259,7 +319,9 @@ Compositor::Choice Compositor::Nearest(Entry& entry, float key) {
 }
 
 void Compositor::TakeMade() {
-  for (Made& made : workers_->TakeMade()) {
+  std::vector<Made> all_made = workers_->TakeMade();
+  if (!all_made.empty()) ++generation_;
+  for (Made& made : all_made) {
     const auto found = cache_.find(made.source);
     if (found == cache_.end() || made.source.expired()) continue;
     Entry& entry = found->second;
@@ -330,8 +392,10 @@ void Compositor::Evict() {
     total -= place.first->copies.extract(place.second).mapped().bytes;
     evicted = true;
   }
+  if (!evicted) return;
+  ++generation_;
   // Decoding leaves the heap full of small gaps; this is the moment to give their pages back.
-  if (evicted) malloc_trim(0);
+  malloc_trim(0);
 }
 
 }  // namespace platform

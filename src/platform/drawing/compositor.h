@@ -41,7 +41,7 @@ class Compositor {
   // Runs on a worker whenever something has been made ready.
   void SetWakeUp(std::function<void()> wake);
   // For when the surface has lost its textures.
-  void ForgetTextures() { cache_.clear(); }
+  void ForgetTextures();
 
  private:
   // A picture or a text layout. Weak, so that the cache keeps nothing alive and never takes a newcomer for it.
@@ -68,6 +68,14 @@ class Compositor {
     const Copy* copy = nullptr;
     bool exact = false;
   };
+  // The start of the list that has stayed the same for a few frames, drawn once into a layer and copied from it for
+  // as long as it stays so. Rain over a still street then costs one copy of the street, not all of its pictures.
+  struct Under {
+    std::unique_ptr<Surface::Texture> layer;
+    Vec2 output_size;
+    std::uint64_t generation = 0;
+    DrawList list;  // its requests are those in the layer
+  };
 
   // Takes in what the workers have made, chooses a copy for each request, and starts making what is missing. Whole
   // when every request has a copy of its own size.
@@ -76,6 +84,10 @@ class Compositor {
   Choice ChooseText(const DrawRequest& request, const ScreenFit& fit);
   Choice Nearest(Entry& entry, float key);
   void TakeMade();
+  // Starts the output with the layer of the list's steady start, or else with black. Says how many requests the
+  // layer holds.
+  std::size_t BeginFrame(const DrawList& list, Vec2 output_size, const ScreenFit& fit);
+  void DrawRequests(const DrawList& list, const ScreenFit& fit, std::size_t from, std::size_t to);
   void DrawShape(const DrawList& list, const DrawRequest& request, const Copy* copy, const ScreenFit& fit,
                  const Rect& clip);
   void DrawText(const DrawRequest& request, const Copy& copy, const ScreenFit& fit, const Rect& clip);
@@ -86,7 +98,12 @@ class Compositor {
   std::size_t budget_bytes_;
   std::map<Source, Entry, std::owner_less<>> cache_;
   std::uint64_t frame_ = 0;
-  std::vector<Choice> chosen_;  // by request
+  std::vector<Choice> chosen_;    // by request
+  std::uint64_t generation_ = 0;  // changes whenever a copy that a request could be drawn with comes or goes
+  DrawList previous_;
+  std::size_t steady_length_ = 0;  // of the start that the last frames had in common
+  int steady_frames_ = 0;
+  Under under_;
   std::vector<Vertex> vertices_;
   std::unique_ptr<Workers> workers_;
 };

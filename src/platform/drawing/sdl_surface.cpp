@@ -63,4 +63,30 @@ void SdlSurface::DrawTriangles(const Texture* texture, std::span<const Vertex> v
   SDL_RenderGeometry(renderer_, handle, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
 }
 
+void SdlSurface::Clear() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+}
+
+std::unique_ptr<Surface::Texture> SdlSurface::MakeLayer(int width, int height) {
+  auto layer = std::make_unique<SdlTexture>();
+  layer->handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!layer->handle) return nullptr;
+  // Copied onto pixels of its own size, it must come out exactly as it went in.
+  SDL_SetTextureScaleMode(layer->handle.get(), SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(layer->handle.get(), SDL_BLENDMODE_NONE);
+  return layer;
+}
+
+void SdlSurface::DrawInto(Texture* layer) {
+  SDL_SetRenderTarget(renderer_, layer ? static_cast<SdlTexture*>(layer)->handle.get() : nullptr);
+  if (layer) Clear();
+}
+
+void SdlSurface::CopyLayer(const Texture& layer) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, static_cast<const SdlTexture&>(layer).handle.get(), nullptr, nullptr);
+}
+
 }  // namespace platform

@@ -13,6 +13,10 @@ class SdlSurface final : public Surface {
   std::unique_ptr<Texture> Upload(Bitmap bitmap) override;
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Rect& clip,
                      bool additive) override;
+  void Clear() override;
+  std::unique_ptr<Texture> MakeLayer(int width, int height) override;
+  void DrawInto(Texture* layer) override;
+  void CopyLayer(const Texture& layer) override;
 
  private:
   SDL_Renderer* renderer_;

@@ -21,6 +21,16 @@ class Surface {
   // Linearly filtered and tinted by the vertices' colours. Without a texture, the colours alone.
   virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Rect& clip,
                              bool additive) = 0;
+
+  // Black all over. A frame starts with it, unless a layer is copied over the whole output.
+  virtual void Clear() {}
+  // A texture as large as the output, which can be drawn into and then copied whole. Null when the back end has
+  // none, or would gain nothing by it.
+  virtual std::unique_ptr<Texture> MakeLayer(int /*width*/, int /*height*/) { return nullptr; }
+  // Until the next call, draws go into the layer, which starts out black; without one, back to the output.
+  virtual void DrawInto(Texture* /*layer*/) {}
+  // Over the whole output, pixel for pixel.
+  virtual void CopyLayer(const Texture& /*layer*/) {}
 };
 
 }  // namespace platform
