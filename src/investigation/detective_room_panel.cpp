@@ -174,11 +174,6 @@ void DetectiveRoomPanel::Update() {
   }
   m_GiftImage->SetActive(ready);
   m_GiftTimeText->node()->SetActive(!ready);
-  // The open map hides the office, whose motion would only keep the window drawing.
-  const bool hidden = mapImage->ActiveSelf();
-  for (const engine::Tween* motion : {&m_Tweener, &giftShake_}) {
-    if (motion->IsPlaying() == hidden) hidden ? motion->Pause() : motion->Play();
-  }
 }
 
 void DetectiveRoomPanel::Btn_OpenMap() {

@@ -5,7 +5,6 @@
 #include "missions/mission_exit.h"
 #include "missions/script.h"
 #include "support/scene_fixture.h"
-#include "ui/ui_root.h"
 #include "ui/windows/window_end.h"
 #include "ui/windows/window_gift.h"
 #include "ui/windows/window_unlock_tip.h"
@@ -89,23 +88,6 @@ TEST_F(OfficeTest, TheLastCallWaitsForAPlayerWhoLeftBeforeIt) {
 
   EnterOffice(kMissionCount);
   EXPECT_FALSE(CanTap(kPhone));
-}
-
-TEST_F(OfficeTest, TheOfficeHoldsStillUnderItsMap) {
-  GameDataManager::SaveGuideData("M2Start");
-  EnterOffice(1);
-  const engine::Node* radio = UIRoot::Instance()->node()->FindDescendant("Programme");
-  ASSERT_NE(radio, nullptr);
-  const auto scrolls = [&] {
-    const engine::Vec2 before = radio->LocalPosition();
-    Wait(0.5);
-    return radio->LocalPosition() != before;
-  };
-  EXPECT_TRUE(scrolls());
-  Tap(kMap);
-  EXPECT_FALSE(scrolls());
-  Tap("MapImage/Btn_Close");
-  EXPECT_TRUE(scrolls());
 }
 
 TEST_F(OfficeTest, TicketsAreAskedForFromTheMiddleOfTheFourthCaseOn) {
