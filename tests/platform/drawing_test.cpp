@@ -330,6 +330,18 @@ TEST(TextLayout, HalfTheSizeAtTwiceTheScaleLooksTheSame) {
     EXPECT_NEAR(small.centre.x, large.centre.x, 0.5) << style.text;
     EXPECT_NEAR(small.centre.y, large.centre.y, 0.5) << style.text;
   }
+
+  // A long line keeps its last glyphs too: the quarters at either end carry as much ink.
+  const ShapedText::Raster line = ShapedText(TextStyle{.text = std::string(120, 'm'), .size = 16}).Rasterise(1);
+  double left = 0;
+  double right = 0;
+  for (int y = 0; y < line.bitmap.height; ++y) {
+    for (int x = 0; x < line.bitmap.width / 4; ++x) {
+      left += line.bitmap.At(x, y) >> 24;
+      right += line.bitmap.At(line.bitmap.width - 1 - x, y) >> 24;
+    }
+  }
+  EXPECT_NEAR(right / left, 1, 0.1);
 }
 
 TEST(DeveloperGui, TakesOnlyWhatLandsOnItsWidgets) {

@@ -231,7 +231,8 @@ ShapedText::Raster ShapedText::Rasterise(float scale) const {
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
                                           bitmap.width, bitmap.height, bitmap.width * 4);
   cairo_t* cairo = cairo_create(surface);
-  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  // Unbounded, since Cairo leaves out of a path the glyphs that fall outside the surface.
+  cairo_surface_t* scratch = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
   cairo_t* outliner = cairo_create(scratch);
   cairo_translate(cairo, margin, margin);
   cairo_scale(cairo, scale, scale);
