@@ -234,7 +234,7 @@ class GameDataManager {
   std::int64_t mfOverTime = 0;  // When the next HP point is due; 0 when none is.
   bool IsGameDataInit = false;
   bool IsDebugTest = false;
-  bool IsShowAd = true;  // The ads switch: clearing the data turns it back on; the house ads show regardless.
+  bool IsShowAd = true;      // The ads switch: clearing the data turns it back on; the house ads show regardless.
   bool IsRole2Main = false;  // The second detective speaks as the player.
   bool guideing = false;     // A tutorial step is running, so the low-HP tutorial waits.
   bool isCaseBackGame = false;
