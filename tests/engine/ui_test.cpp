@@ -84,7 +84,9 @@ TEST_F(UiTest, ABalancedCaptionKeepsToOneLineOrEvensOutItsLines) {
     EXPECT_FALSE(text->Overflows()) << caption;
     EXPECT_FALSE(fitted.BreaksWords()) << caption;
     // Two even lines, where the plain wrap fills the first and leaves a word or a character or two for the second.
-    if (lines == 2) EXPECT_LT(fitted.Size().x, 140 * 0.75F) << caption;
+    if (lines == 2) {
+      EXPECT_LT(fitted.Size().x, 140 * 0.75F) << caption;
+    }
   }
   // Chinese takes two lines rather than shrink far.
   SetLocalisation("zh-cn", {});
