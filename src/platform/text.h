@@ -21,6 +21,8 @@ struct TextStyle {
   TextAlign align = TextAlign::Left;
   bool bold = false;
   bool italic = false;
+  // Breaks only at spaces and after the dot between the parts of a name, so a name never splits mid-word.
+  bool wholeWords = false;
   Color color;  // of the characters outside <color> tags; its alpha is ignored
 
   bool operator==(const TextStyle&) const = default;
@@ -31,6 +33,9 @@ class TextLayout {
  public:
   virtual ~TextLayout() = default;
   virtual Vec2 Size() const = 0;
+  virtual int Lines() const = 0;
+  // Some word was split for want of room.
+  virtual bool BreaksWords() const = 0;
   virtual bool HasMissingGlyphs() const = 0;
 };
 

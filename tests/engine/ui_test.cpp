@@ -66,6 +66,34 @@ TEST_F(UiTest, TextShrinksToFitAndThenOverflows) {
   EXPECT_EQ(text->GetText(), "hello?");
 }
 
+TEST_F(UiTest, ABalancedCaptionKeepsToOneLineOrEvensOutItsLines) {
+  auto* text =
+      Make("{'size':[140,40], 'Text':{'size':17, 'bold':true, 'lineHeight':1.05, 'balance':true}}")->Get<Text>();
+  struct Case {
+    const char* language;
+    const char* caption;
+    int lines;
+  };
+  for (const auto& [language, caption, lines] : {Case{"zh-cn", "上次用它是在何时？", 1},
+                                                 {"ja", "瓶を空けたのは誰だった？", 2},
+                                                 {"en", "Who profits if he dies first?", 2}}) {
+    SetLocalisation(language, {});
+    text->SetText(caption);
+    const platform::TextLayout& fitted = text->Fitted();
+    EXPECT_EQ(fitted.Lines(), lines) << caption;
+    EXPECT_FALSE(text->Overflows()) << caption;
+    EXPECT_FALSE(fitted.BreaksWords()) << caption;
+    // Two even lines, where the plain wrap fills the first and leaves a word or a character or two for the second.
+    if (lines == 2) {
+      EXPECT_LT(fitted.Size().x, 140 * 0.75F) << caption;
+    }
+  }
+  // Chinese takes two lines rather than shrink far.
+  SetLocalisation("zh-cn", {});
+  text->SetText("什么能确定他的死亡时间？");
+  EXPECT_EQ(text->Fitted().Lines(), 2);
+}
+
 TEST_F(UiTest, AnInputFieldEditsWholeCharactersWhileFocused) {
   auto* field = Make("{'size':[200,50], 'InputField':{'characterLimit':3}}")->Get<InputField>();
   const auto type = [&](Kind kind, const char* text) {

@@ -146,7 +146,8 @@ TEST_P(WordingTest, EveryRecordFitsTheCaseFile) {
   }
   for (const RolePtr& role : tables.roleData.RoleData) {
     if (role->Job.empty()) continue;
-    fits(role->NameID, file, {"AskPanel/Heads/Head0/Name", "AskPanel/Stage/Rail/File/Name"});
+    fits(role->NameID, file,
+         {"AskPanel/Heads/Head0/Name", "AskPanel/Stage/Caption/Name", "AskPanel/Stage/Rail/File/Name"});
     fits(role->Job, file, {"AskPanel/Stage/Rail/File/Job"});
     fits(role->Description, file, {"AskPanel/Stage/Rail/File/Text"});
   }

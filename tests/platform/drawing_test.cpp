@@ -2,6 +2,7 @@
 
 #include <future>
 #include <mutex>
+#include <tuple>
 
 #include "platform/drawing/shaped_text.h"
 #include "platform/gui.h"
@@ -287,6 +288,29 @@ TEST(TextLayout, EveryLanguageWrapsToTheSameLineHeight) {
     EXPECT_FALSE(layout->HasMissingGlyphs()) << language;
   }
   EXPECT_TRUE(LayOutText({.text = "\U000E0F00\U0010FF00"})->HasMissingGlyphs());
+}
+
+TEST(TextLayout, ANameBreaksOnlyAfterItsMiddleDot) {
+  for (const auto& [language, name, surname] :
+       {std::tuple{"ja", "ペグ・ラファティ", "ラファティ"}, {"zh-cn", "西里尔·莫特拉姆", "莫特拉姆"}}) {
+    const auto width = [&](const char* text, float wrap, bool whole) {
+      return LayOutText({.text = text, .language = language, .size = 20, .wrapWidth = wrap, .wholeWords = whole});
+    };
+    const float full = width(name, 0, false)->Size().x, last = width(surname, 0, false)->Size().x;
+    // A little too narrow: the plain break leaves the surname's end alone; a whole-word break moves all of it.
+    EXPECT_GT(width(name, full - 30, false)->Size().x, last + 10) << language;
+    const auto broken = width(name, full - 30, true);
+    EXPECT_EQ(broken->Lines(), 2) << language;
+    EXPECT_NEAR(broken->Size().x, last, 1) << language;
+    // Narrower than the surname, which stays whole and too wide, for the text to shrink.
+    const auto squeezed = width(name, last - 20, true);
+    EXPECT_EQ(squeezed->Lines(), 2) << language;
+    EXPECT_GT(squeezed->Size().x, last - 20) << language;
+  }
+  EXPECT_TRUE(LayOutText({.text = "Unreasonable", .size = 20, .wrapWidth = 60})->BreaksWords());
+  EXPECT_FALSE(LayOutText({.text = "Un reason able", .size = 20, .wrapWidth = 60})->BreaksWords());
+  EXPECT_FALSE(
+      LayOutText({.text = "从中午起就一直在下雨", .language = "zh-cn", .size = 20, .wrapWidth = 60})->BreaksWords());
 }
 
 TEST(TextLayout, TypingRevealsCharactersInPlace) {

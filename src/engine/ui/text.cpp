@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kDefaultLeastSize = 0.7F;
 constexpr float kShrinkStep = 0.94F;
+// How far a balanced caption shrinks to keep to one line before it takes two.
+constexpr float kOneLineLeastSize = 0.85F;
+constexpr int kBalanceSteps = 8;
 // A line's box is taller than its ink.
 constexpr Vec2 kTolerance{1, 3};
 constexpr Vec2 kShadowOffset{1.5F, -1.5F};
@@ -57,6 +60,8 @@ void Text::Describe(Type<Text>& type) {
   type.Field("bold", &Text::bold);
   type.Field("italic", &Text::italic);
   type.Field("shadow", &Text::shadow);
+  type.Field("wholeWords", &Text::wholeWords);
+  type.Field("balance", &Text::balance);
 }
 
 const std::string& Text::GetText() {
@@ -86,15 +91,16 @@ const platform::TextLayout& Text::Cached::For(const platform::TextStyle& wanted)
 }
 
 platform::TextStyle Text::Style(float wrapWidth) {
-  return {GetText(),
-          Current().language,
-          fontSize,
-          wrap ? std::max(wrapWidth, 0.0F) : 0,
-          lineHeight,
-          static_cast<platform::TextAlign>(static_cast<int>(align) % 3),
-          bold,
-          italic,
-          color.WithAlpha(1)};
+  return {.text = GetText(),
+          .language = Current().language,
+          .size = fontSize,
+          .wrapWidth = wrap ? std::max(wrapWidth, 0.0F) : 0,
+          .lineHeight = lineHeight,
+          .align = static_cast<platform::TextAlign>(static_cast<int>(align) % 3),
+          .bold = bold,
+          .italic = italic,
+          .wholeWords = wholeWords,
+          .color = color.WithAlpha(1)};
 }
 
 void Text::Fit(Vec2 box) {
@@ -103,8 +109,36 @@ void Text::Fit(Vec2 box) {
   fittedFor_ = style;
   fittedBox_ = box;
   const float least = minSize > 0 ? minSize : fontSize * kDefaultLeastSize;
+  const bool balancing = balance && style.wrapWidth > 0;
+  if (balancing && KeptToOneLine(style, std::max(least, fontSize * kOneLineLeastSize), box)) return;
   while (!Fits(fitted_.For(style).Size(), box) && style.size > least)
     style.size = std::max(least, style.size * kShrinkStep);
+  if (balancing) EvenOut(style, box);
+}
+
+bool Text::KeptToOneLine(platform::TextStyle style, float least, Vec2 box) {
+  // Characters need no spaces to break at, so a caption a little too long drops its last one or two alone.
+  if (!style.language.starts_with("zh") && style.language != "ja") return false;
+  style.wrapWidth = 0;
+  for (;; style.size = std::max(least, style.size * kShrinkStep)) {
+    if (Fits(fitted_.For(style).Size(), box)) return true;
+    if (style.size <= least) return false;
+  }
+}
+
+void Text::EvenOut(platform::TextStyle style, Vec2 box) {
+  const int lines = fitted_.layout->Lines();
+  if (lines < 2 || !Fits(fitted_.layout->Size(), box)) return;
+  // The narrowest measure that still takes no more lines and splits no word.
+  float narrow = 0, wide = style.wrapWidth;
+  for (int step = 0; step < kBalanceSteps; ++step) {
+    platform::TextStyle trial = style;
+    trial.wrapWidth = (narrow + wide) / 2;
+    const std::shared_ptr<const platform::TextLayout> layout = platform::LayOutText(trial);
+    (layout->Lines() <= lines && !layout->BreaksWords() ? wide : narrow) = trial.wrapWidth;
+  }
+  style.wrapWidth = wide;
+  fitted_.For(style);
 }
 
 float Text::PreferredWidth() { return std::ceil(unwrapped_.For(Style(0)).Size().x); }
@@ -118,6 +152,11 @@ bool Text::Overflows() {
 bool Text::HasMissingGlyphs() {
   Fit(node()->LocalRect().Size());
   return fitted_.layout->HasMissingGlyphs();
+}
+
+const platform::TextLayout& Text::Fitted() {
+  Fit(node()->LocalRect().Size());
+  return *fitted_.layout;
 }
 
 void Text::Draw(Mesh& mesh) {

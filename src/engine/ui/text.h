@@ -29,6 +29,11 @@ class Text : public Graphic {
   bool bold = false;
   bool italic = false;
   bool shadow = false;  // for words that stand on a picture
+  // For names: breaks only between words and after a name's middle dot, and shrinks rather than split a word.
+  bool wholeWords = false;
+  // For captions: Chinese and Japanese shrink a little to keep to one line, and otherwise every language evens out
+  // its lines, so that none ends with a word or two alone.
+  bool balance = false;
 
   const std::string& GetText();
   // Shows all of it, and ends the link to a text id.
@@ -45,6 +50,8 @@ class Text : public Graphic {
   // Too large for its rectangle even at the least size.
   bool Overflows();
   bool HasMissingGlyphs();
+  // As it is drawn in its rectangle.
+  const platform::TextLayout& Fitted();
 
   void Draw(Mesh& mesh) override;
 
@@ -57,6 +64,8 @@ class Text : public Graphic {
 
   platform::TextStyle Style(float wrapWidth);
   void Fit(Vec2 box);
+  bool KeptToOneLine(platform::TextStyle style, float least, Vec2 box);
+  void EvenOut(platform::TextStyle style, Vec2 box);
 
   std::string text_;
   std::string id_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,18 +65,30 @@ void AddSpans(const MarkedText& text, Attributes& attributes) {
   }
 }
 
-void AddLanguageRules(const std::string& text, const std::string& language, Attributes& attributes) {
+// Lines may break only between words, and with `at_dots` after the dot that joins the parts of a name as well; the
+// dot stays with the part before it.
+void KeepWordsWhole(const std::string& text, bool at_dots, Attributes& attributes) {
+  for (std::size_t begin = 0; begin < text.size();) {
+    std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
+    std::size_t next = end + 1;
+    for (const std::string_view dot : {"・", "·"}) {
+      const std::size_t at = at_dots ? text.find(dot, begin) : text.npos;
+      if (at < end) next = end = at + dot.size();
+    }
+    attributes.Add(pango_attr_allow_breaks_new(FALSE), begin, end);
+    begin = next;
+  }
+}
+
+void AddLanguageRules(const std::string& text, const TextStyle& style, Attributes& attributes) {
+  const std::string& language = style.language;
   attributes.Add(pango_attr_language_new(pango_language_from_string(language.c_str())));
   attributes.Add(pango_attr_insert_hyphens_new(FALSE));
   // Counters, times and codes need digits of one height, and an old-style 1 reads as an I.
   attributes.Add(pango_attr_font_features_new("lnum=1"));
-  if (language == "ko") {
-    // Korean breaks between words, not between syllables.
-    for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
-      end = std::min(text.find_first_of(" \n", begin), text.size());
-      attributes.Add(pango_attr_allow_breaks_new(FALSE), begin, end);
-    }
-  } else if (language != "en") {
+  // Korean breaks between words, not between syllables.
+  if (language == "ko" || style.wholeWords) KeepWordsWhole(text, style.wholeWords, attributes);
+  if (language != "en" && language != "ko") {
     // Garamond has these marks too, but Chinese and Japanese want them full width and centred.
     const std::string family = Fonts::CjkFamily(language);
     for (const std::string_view mark : {"…", "—", "“", "”", "‘", "’", "·"}) {
@@ -182,14 +195,20 @@ ShapedText::ShapedText(const TextStyle& style) : color_(style.color) {
   SetFont(layout_, style, size);
   {
     Attributes attributes(layout_);
-    AddLanguageRules(text.plain, style.language, attributes);
+    AddLanguageRules(text.plain, style, attributes);
     AddSpans(text, attributes);
   }
   has_missing_glyphs_ = pango_layout_get_unknown_glyphs_count(layout_) > 0;
 
+  int breaks = 0;
+  const PangoLogAttr* breakable = pango_layout_get_log_attrs_readonly(layout_, &breaks);
+  const char* plain = pango_layout_get_text(layout_);
+
   const float baseline = style.language == "en" ? kLatinBaseline : kCjkBaseline;
   for (const GSList* link = pango_layout_get_lines_readonly(layout_); link; link = link->next) {
     auto* line = static_cast<PangoLayoutLine*>(link->data);
+    const glong at = g_utf8_pointer_to_offset(plain, plain + line->start_index);
+    if (line->start_index > 0 && at < breaks && !breakable[at].is_line_break) breaks_words_ = true;
     float em = size;
     for (const MarkedText::Span& span : text.spans) {
       const bool in_line =

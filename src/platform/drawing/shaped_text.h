@@ -24,6 +24,8 @@ class ShapedText final : public TextLayout {
   ShapedText& operator=(const ShapedText&) = delete;
 
   Vec2 Size() const override { return size_; }
+  int Lines() const override { return static_cast<int>(lines_.size()); }
+  bool BreaksWords() const override { return breaks_words_; }
   bool HasMissingGlyphs() const override { return has_missing_glyphs_; }
 
   // At `scale` pixels to the unit. From any thread.
@@ -43,6 +45,7 @@ class ShapedText final : public TextLayout {
   Color color_;
   float overhang_ = 0;  // how far ink may reach out of the box
   bool has_missing_glyphs_ = false;
+  bool breaks_words_ = false;
 };
 
 }  // namespace platform
