@@ -18,10 +18,9 @@ using engine::Node;
 constexpr std::string_view kMainRoom = "MainPanel";
 
 // The rooms' classes that do nothing of their own when the player is done: a room of one of these needs a way out.
-constexpr std::array<std::string_view, 14> kPlainRooms{
-    "PanelBase",   "PanelOpenChatBase", "RoomPanel",   "OneChatRoomPanel", "ChatRoomPanel",
-    "M2PanleBase", "M3PanleBase",       "M4PanleBase", "M5PanelBase",      "M6PanelBase",
-    "M7PanelBase", "M8PanelBase",       "M9PanelBase", "M10PanelBase"};
+constexpr std::array<std::string_view, 11> kPlainRooms{"PanelBase",   "PanelOpenChatBase", "M2PanleBase", "M3PanleBase",
+                                                       "M4PanleBase", "M5PanelBase",       "M6PanelBase", "M7PanelBase",
+                                                       "M8PanelBase", "M9PanelBase",       "M10PanelBase"};
 
 // The game's code opens these by name.
 constexpr std::array<std::string_view, 12> kOpenedByName{"AlleyPanel",  "M10EndPanel",   "M10客厅Panel", "M4PortPanel",
