@@ -115,6 +115,7 @@ TEST_F(DrivingACase, SolveCanStopDeepInACase) {
   EXPECT_THAT(Run("solve 1 30 until arlour/Iron"), HasSubstr(R"("reached":false,"finished":0,"taps":30)"));
   EXPECT_THAT(Run("solve 1 until Parlour/Iron"), HasSubstr(R"("reached":true,"finished":0)"));
   EXPECT_TRUE(CanTap("Iron"));
+  EXPECT_THAT(Run("solve 0"), HasSubstr(R"("ok":true,"errors":0,"finished":0,"taps":0)"));
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ class Arguments {
   bool AtEnd() { return (stream_ >> std::ws).eof(); }
   // Takes the next word if it is this one.
   bool Take(std::string_view word) {
+    if (AtEnd()) return false;
     const std::streampos at = stream_.tellg();
     std::string next;
     if (stream_ >> next && next == word) return true;
