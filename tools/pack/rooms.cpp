@@ -69,7 +69,10 @@ class RoomCheck {
       const Node* to = NodeOf(call.target);
       // Only a door stacks a room over the one that it is in; `Open` may just wake a room beneath.
       const bool enters = call.handler == "Btn_Open" || (call.handler == "SetActive" && call.argument == "true");
-      if (!from || !to || to->Parent() != &scene_ || from == to || !enters || !from->Get<PanelBase>()) continue;
+      // A close-up moves to a layer of its own, so only rooms need an order.
+      const bool between_rooms =
+          from && to && to->Parent() == &scene_ && from->Get<PanelBase>() && to->Get<PanelBase>();
+      if (!between_rooms || from == to || !enters) continue;
       if (order_.at(to) < order_.at(from)) {
         Refuse(*to, fmt::format("{} is listed before {}, which opens it, and would open behind it: move it below",
                                 to->name, from->name));

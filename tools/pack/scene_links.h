@@ -16,7 +16,6 @@ struct SceneLinks {
     const engine::Object* target;  // a component, or a node for SetActive
     std::string handler;
     std::string argument;
-    std::string where;
   };
   struct Reference {
     const engine::Node* from;

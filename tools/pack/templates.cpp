@@ -36,7 +36,7 @@ class CheckingLoader final : public engine::TemplateLoader {
       const size_t open = bound.name.find('(');
       std::string argument = open == std::string::npos ? "" : bound.name.substr(open + 1);
       if (!argument.empty()) argument.pop_back();
-      links.calls.push_back({Here(), bound.target.get(), bound.name.substr(0, open), argument, call.where});
+      links.calls.push_back({Here(), bound.target.get(), bound.name.substr(0, open), argument});
     }
   }
 
