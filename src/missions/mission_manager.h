@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -78,4 +79,5 @@ class MissionManager : public engine::Component {
 
   MissionName lastOpened_ = MissionName::Mission1;
   std::string instantiatedSlot_;  // The save slot whose state the cached root shows.
+  std::mutex prefabLock_;         // Over m_MissionPrefabDic, which load completions also fill.
 };

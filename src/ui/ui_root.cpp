@@ -69,6 +69,7 @@ void UIRoot::Describe(engine::Type<UIRoot>& type) {
   type.Field("m_RightBottomText", &UIRoot::m_RightBottomText);
   type.Field("m_MissionPanel", &UIRoot::m_MissionPanel);
   type.Field("m_WindowPanels", &UIRoot::m_WindowPanels);
+  type.Field("m_GraphicRaycast", &UIRoot::m_GraphicRaycast);
   type.Field("m_Guide", &UIRoot::m_Guide);
   type.Field("m_GetClueEffect", &UIRoot::m_GetClueEffect);
   type.Field("m_DebugText", &UIRoot::m_DebugText);
@@ -193,7 +194,7 @@ void UIRoot::HideBlackEx(float seconds, Action finished) {
 engine::Tween UIRoot::FadeLoadTextIn(float seconds) {
   m_LoadText->node()->SetActive(true);
   m_LoadText->color = kClearWhite;
-  return tween::Fade(m_LoadText, 1, seconds);
+  return tween::Fade(m_LoadText, 1, seconds).SetEase(Ease::Linear);
 }
 
 void UIRoot::ShowLoadText(const std::string& text, float seconds, Action finished) {
@@ -202,7 +203,7 @@ void UIRoot::ShowLoadText(const std::string& text, float seconds, Action finishe
 }
 
 void UIRoot::HideLoadText(float seconds, Action finished) {
-  tween::Fade(m_LoadText, 0, seconds).OnComplete([this, finished] {
+  tween::Fade(m_LoadText, 0, seconds).SetEase(Ease::Linear).OnComplete([this, finished] {
     m_LoadText->SetText("");
     m_LoadText->color = kClearWhite;
     m_LoadText->node()->SetActive(false);
@@ -216,7 +217,7 @@ void UIRoot::ShowTransLoading() {
   m_LoadingBg->hit = true;
   m_LoadingSignTweener.Kill();
   m_LoadingSign->SetEnabled(true);
-  m_LoadingSignTweener = Spin(m_LoadingSign->node(), kSpinSeconds);
+  m_LoadingSignTweener = Spin(m_LoadingSign->node(), kSpinSeconds, 1);
 }
 
 void UIRoot::CloseLoading(bool fade) {
@@ -234,17 +235,16 @@ void UIRoot::CloseLoading(bool fade) {
 void UIRoot::ShowFloatingText(const std::string& text) {
   engine::Node* plate = m_FloatingBg->node();
   m_FloatingText->SetText(text);
-  const float width = std::min(m_FloatingText->PreferredWidth(), m_FloatingText->node()->size.x);
-  plate->size = Vec2{width, m_FloatingText->PreferredHeight()} + Vec2{kFloatPadding, kFloatPadding};
+  plate->size =
+      Vec2{m_FloatingText->PreferredWidth(), m_FloatingText->PreferredHeight()} + Vec2{kFloatPadding, kFloatPadding};
   plate->position = floatingStart_;
   m_FloatingBg->color.a = m_FloatingText->color.a = 1;
 
-  // The fade is slow at first, to leave time for reading.
   m_FloatingTweener.Kill();
   m_FloatingTweener = tween::Sequence(this)
                           .Append(tween::LocalMoveY(plate, kFloatHeight, kFloatSeconds))
-                          .Join(tween::Fade(m_FloatingBg, 0, kFloatSeconds).SetEase(Ease::InExpo))
-                          .Join(tween::Fade(m_FloatingText, 0, kFloatSeconds).SetEase(Ease::InExpo));
+                          .Join(tween::Fade(m_FloatingBg, 0, kFloatSeconds))
+                          .Join(tween::Fade(m_FloatingText, 0, kFloatSeconds));
 }
 
 void UIRoot::ShowFloatingText(TextID id) { ShowFloatingText(LanguageManager::GetText(static_cast<int>(id))); }

@@ -77,6 +77,7 @@ class UIRoot : public engine::Component {
   engine::Ref<engine::Text> m_RightBottomText;
   engine::Ref<engine::Node> m_MissionPanel;
   std::vector<engine::Ref<engine::Node>> m_WindowPanels;  // by Depth
+  engine::Ref<engine::GraphicRaycaster> m_GraphicRaycast;
   engine::Ref<Guide> m_Guide;
   engine::Ref<engine::Node> m_GetClueEffect;
   engine::Ref<engine::Text> m_DebugText;
