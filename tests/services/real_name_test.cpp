@@ -112,6 +112,20 @@ TEST_F(RealName, FailuresLeaveTheWindowOpenAndSaveNothing) {
 
 TEST_F(RealName, APendingResultIsPolledBehindTheLoadingDialog) {
   Open();
+TEST_F(RealName, AKeyThatIsNotHexFailsTheCheckAndLeavesNothingBehind) {
+  Open();
+  const AuthenticationAsset& asset = *AuthenticationAsset::GetConfig();
+  Client::SetKeys("not-hex", asset.appID, asset.bizId);
+  Submit(kSampleMinor);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("hex digits")));
+  EXPECT_TRUE(Shows("请检查您的网络"));
+
+  Client::SetKeys(asset.secretKey, asset.appID, asset.bizId);
+  Submit(kSampleAdult);
+  EXPECT_EQ(passes, 1);
+  EXPECT_EQ(AuthData::GetIDNumber(), kSampleAdult);
+}
+
   Submit(kSlowAdult, 1);
   EXPECT_FALSE(CanTap("Inpt_Name"));
   Wait(1.5);
@@ -250,11 +264,13 @@ TEST_F(RealName, TheSettingsAreAskedForUntilTheyComeAndNoLongerOnceThePlayerIsVe
   Begin();
   const auto heard = std::make_shared<std::atomic<int>>(0);
   const auto up = std::make_shared<std::atomic<bool>>(false);
-  Server().Route("GET", "/api/get_authentication_setting.php", [heard, up](const local::Request&) {
+  const auto hexKey = std::make_shared<std::atomic<bool>>(false);
+  Server().Route("GET", "/api/get_authentication_setting.php", [heard, up, hexKey](const local::Request&) {
     ++*heard;
     if (!*up) return local::Reply{.status = 503};
     return local::Reply{.body = R"({"data":[{"name":"other","appID":"theirs"},)"
-                                R"({"name":"universal","appID":"downloaded","secretKey":"k","bizId":"b"}]})"};
+                                R"({"name":"universal","appID":"downloaded","secretKey":")" +
+                                key + R"(","bizId":"b"}]})"};
   });
   const auto appId = [] {
     Client::InitConfig();
@@ -273,7 +289,7 @@ TEST_F(RealName, TheSettingsAreAskedForUntilTheyComeAndNoLongerOnceThePlayerIsVe
   EXPECT_EQ(*heard, 2 * kRequestsPerRound + 1);
   EXPECT_EQ(appId(), "downloaded");
   Wait(10);
-  EXPECT_EQ(*heard, 2 * kRequestsPerRound + 1);
+  EXPECT_EQ(*heard, 2 * kRequestsPerRound + 2);
 
   *up = false;
   *heard = 0;
@@ -287,6 +303,7 @@ TEST_F(RealName, TheSettingsAreAskedForUntilTheyComeAndNoLongerOnceThePlayerIsVe
 TEST_F(RealName, TestCodesReachTheTestSystemOnlyInTestMode) {
   Begin();
   struct Heard {
+    const std::string key = *hexKey ? "00112233445566778899aabbccddeeff" : "not-hex";
     std::mutex mutex;
     std::vector<std::string> lines;
   };
@@ -305,6 +322,11 @@ TEST_F(RealName, TestCodesReachTheTestSystemOnlyInTestMode) {
   asset->appID_test = "test app";
   asset->secretKey_test = "00112233445566778899aabbccddeeff";
   asset->bizId_test = "1234567890";
+  EXPECT_EQ(appId(), builtIn);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not 32 hex digits")));
+  *hexKey = true;
+  AuthenticationAsset::DownloadSettings();
+  Wait(0.5);
 
   const struct {
     bool isTest;
