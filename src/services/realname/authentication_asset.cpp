@@ -76,12 +76,3 @@ const AuthenticationCfg::DataItem* AuthenticationCfg::RootName::GetByName(const 
   const auto found = std::ranges::find(data, name, &DataItem::name);
   return found == data.end() ? nullptr : &*found;
 }
-
-const AuthenticationWhite& AuthenticationWhite::Get() {
-  auto& list = engine::Global<std::optional<AuthenticationWhite>>();
-  if (!list) {
-    list = ReadQuietly<AuthenticationWhite>(Settings::Text("Cfg/AuthenticationWhiteList").value_or(""))
-               .value_or(AuthenticationWhite());
-  }
-  return *list;
-}
