@@ -162,6 +162,10 @@ void MissionManager::OpenPanel(PanelBase* panelBase, Action action) {
   }
 }
 
+bool MissionManager::IsPanelOpening() const {
+  return std::ranges::any_of(m_PanelCloseStacks, [](const Ref<PanelBase>& panel) { return panel && !panel->IsOpen; });
+}
+
 void MissionManager::OpenPanelNoAnim(PanelBase* panel, Action action) {
   if (!panel) return;
   m_PanelCloseStacks.emplace_back(panel);

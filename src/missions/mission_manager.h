@@ -50,6 +50,8 @@ class MissionManager : public engine::Component {
     return dynamic_cast<T*>(GetPanelByName(name));
   }
   int GetOpenPanelNum() const { return static_cast<int>(m_PanelCloseStacks.size()); }
+  // A panel is fading in: it is stacked at once but opened behind the black, and may then start its own dialogue.
+  bool IsPanelOpening() const;
 
   void OpenPop(PopBase* pop);
   void ClosePop();

@@ -48,6 +48,13 @@ constexpr int kShakeVibrato = 50;
 constexpr const char* kHideTopText = "HideTopText";
 constexpr Color kClearWhite{1, 1, 1, 0};
 
+bool LiesWithin(const engine::Node* node, const engine::Node* area) {
+  for (; node; node = node->Parent()) {
+    if (node == area) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void UIRoot::Describe(engine::Type<UIRoot>& type) {
@@ -128,6 +135,7 @@ void UIRoot::FitScreen() {
 }
 
 void UIRoot::PrepareOverlays() {
+  weakGuideIndex_ = m_WeakGuide->SiblingIndex();
   floatingStart_ = m_FloatingBg->node()->position;
   popStartScale_ = m_PopScaleTrans->scale;
   m_LoadingBg->node()->size = m_FullScreenSize;
@@ -333,9 +341,17 @@ void UIRoot::StopShake() {
   m_RegionResolutionTran->position = {};
 }
 
-void UIRoot::ShowWeakGuide(engine::Node* element) { ShowWeakGuide(GameFactory::UIPointConvert(element)); }
+void UIRoot::ShowWeakGuide(engine::Node* element) {
+  // Pointing into the office or a scene, it goes just above them, under the windows that open over them.
+  const engine::Node* scenes = m_GameRectMask2D->node();
+  const bool onScene = LiesWithin(element, scenes) && scenes->Parent() == m_WeakGuide->Parent();
+  PointAt(GameFactory::UIPointConvert(element), onScene ? scenes->SiblingIndex() + 1 : weakGuideIndex_);
+}
 
-void UIRoot::ShowWeakGuide(Vec2 position) {
+void UIRoot::ShowWeakGuide(Vec2 position) { PointAt(position, weakGuideIndex_); }
+
+void UIRoot::PointAt(Vec2 position, int layer) {
+  m_WeakGuide->SetSiblingIndex(layer);
   m_WeakGuide->position = position;
   m_WeakGuide->SetActive(true);
 }
