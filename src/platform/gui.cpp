@@ -265,7 +265,9 @@ void Gui::Box(const Rect& rect, const Bitmap& texture) {
 bool Gui::Button(const Rect& rect, const std::string& caption, const GuiButtonStyle& style) {
   const std::string id = state_->Place(rect);
   ImGui::SetWindowFontScale(style.size / kFontSize);
+  if (style.held) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyle().Colors[ImGuiCol_ButtonActive]);
   const bool pressed = ImGui::Button((state_->Readable(caption) + id).c_str(), ToImGui(rect.Size()));
+  if (style.held) ImGui::PopStyleColor();
   ImGui::SetWindowFontScale(1);
   if (!style.tooltip.empty() && ImGui::IsItemHovered())
     ImGui::SetTooltip("%s", state_->Readable(style.tooltip).c_str());

@@ -20,6 +20,7 @@ struct GuiTextStyle {
 struct GuiButtonStyle {
   float size = 15;      // of the caption
   std::string tooltip;  // shown while the pointer rests on it
+  bool held = false;    // drawn pressed, as a toggle that is on
 };
 
 // An immediate-mode GUI above the game, for the developer's tools. Rectangles are in screen units: origin top left,

@@ -125,12 +125,13 @@ void LogToScreen::DrawToolBar(platform::Gui& gui, const Rect& bar) {
     left += kButtonWidth + kMargin;
     return Rect{{left - kButtonWidth - kMargin, bar.min.y + kMargin / 2}, {left - kMargin, bar.max.y - kMargin / 2}};
   };
-  const auto tool = [&](const Tool& tool, const std::string& caption) {
-    return gui.Button(next(), caption, {buttonFontSize_, tool.tooltip});
+  const auto tool = [&](const Tool& tool, bool held = false) {
+    return gui.Button(next(), tool.label, {buttonFontSize_, tool.tooltip, held});
   };
-  if (tool(kClear, kClear.label)) Clear();
-  if (tool(kClose, kClose.label)) SetShown(false);
-  if (tool(kCollapse, std::string(collapse ? "[x] " : "[  ] ") + kCollapse.label)) collapse = !collapse;
+  if (tool(kClear)) Clear();
+  if (tool(kClose)) SetShown(false);
+  // A toggle, which looks pressed while it is on.
+  if (tool(kCollapse, collapse)) collapse = !collapse;
 }
 
 Vec2 LogToScreen::DrawTitle(platform::Gui& gui, const Rect& title) {
