@@ -168,11 +168,10 @@ struct Gui::State {
   ImTextureID TextureId(const Bitmap& texture) {
     std::string key = std::to_string(texture.width) + "x" + std::to_string(texture.height) + ":";
     key.append(reinterpret_cast<const char*>(texture.pixels.data()), texture.pixels.size() * sizeof(std::uint32_t));
+    // Named after its pixels: a painter may keep pictures by name, also from another GUI.
+    const std::string name = "GUI texture " + std::to_string(std::hash<std::string>{}(key));
     auto [entry, made] = texture_ids.try_emplace(std::move(key), textures.size() + 1);
-    if (made) {
-      textures.push_back(std::make_shared<Picture>(
-          Picture{"GUI texture " + std::to_string(entry->second), [png = texture.ToPng()] { return png; }}));
-    }
+    if (made) textures.push_back(std::make_shared<Picture>(Picture{name, [png = texture.ToPng()] { return png; }}));
     return reinterpret_cast<ImTextureID>(entry->second);  // NOLINT(performance-no-int-to-ptr)
   }
 

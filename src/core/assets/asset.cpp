@@ -15,7 +15,7 @@ namespace QuorVia::Asset {
 namespace {
 
 constexpr std::string_view kTransparentSprite = "QuorViaMask_a";
-// So that the downloading kinds are never held back by the HTTP client.
+// As many connections to one host as the loader reads bundles at once.
 constexpr int kConnectionsPerHost = 200;
 
 struct Module {
