@@ -3,9 +3,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -51,6 +53,21 @@ std::size_t SameStart(const DrawList& a, const DrawList& b) {
     if (!std::ranges::equal(triangles(a), triangles(b))) break;
   }
   return same;
+}
+
+float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
+
+Rect Joined(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+// The whole pixels that triangles can touch, with one to spare for a rasteriser that rounds the other way.
+Rect PixelBounds(std::span<const Vertex> vertices) {
+  Rect bounds{vertices.front().position, vertices.front().position};
+  for (const Vertex& vertex : vertices) bounds = Joined(bounds, {vertex.position, vertex.position});
+  return {{std::floor(bounds.min.x) - 1, std::floor(bounds.min.y) - 1},
+          {std::ceil(bounds.max.x) + 1, std::ceil(bounds.max.y) + 1}};
 }
 
 // A few pictures at once make a room's opening short without crowding a small machine, or its memory.
@@ -186,24 +203,163 @@ void Compositor::Draw(const DrawList& list, Vec2 output_size, bool wait) {
   const ScreenFit fit(list.screenSize, output_size);
   bool drawable = true;
   while (!Choose(list, fit, &drawable) && wait) workers_->AwaitMore();
-  DrawRequests(list, fit, BeginFrame(list, output_size, fit), list.requests.size());
+  Place(list, fit, output_size);
+  const std::size_t steady = TrackSteadyStart(list);
+  if (const auto changes = Changes()) {
+    for (const Rect& region : *changes) {
+      // Black first, as under a whole frame: what lies there may be translucent, or not cover it all.
+      const Vec2 top_right{region.max.x, region.min.y};
+      const Vec2 bottom_left{region.min.x, region.max.y};
+      std::array<Vertex, 6> black;
+      std::ranges::transform(std::array{region.min, top_right, region.max, region.min, region.max, bottom_left},
+                             black.begin(), [](Vec2 corner) {
+                               return Vertex{corner, {}, Color::Black()};
+                             });
+      surface_.DrawTriangles(nullptr, black, region, false);
+      DrawRequests(0, list.requests.size(), &region);
+    }
+  } else {
+    DrawRequests(BeginFrame(list, steady, output_size), list.requests.size());
+  }
+  std::swap(shown_, placing_);
   Evict();
 }
 
 void Compositor::ForgetTextures() {
   cache_.clear();
   under_ = {};
+  ForgetFrame();
   ++generation_;
 }
 
-std::size_t Compositor::BeginFrame(const DrawList& list, Vec2 output_size, const ScreenFit& fit) {
-  // Long enough that a scene in motion does not make a layer in every frame.
-  constexpr int kSteadyFrames = 3;
+void Compositor::ForgetFrame() { shown_ = {}; }
+
+void Compositor::Place(const DrawList& list, const ScreenFit& fit, Vec2 output_size) {
+  placing_.output_size = output_size;
+  placing_.vertices.clear();
+  placing_.placed.assign(list.requests.size(), {});
+  for (std::size_t i = 0; i < list.requests.size(); ++i) {
+    const DrawRequest& request = list.requests[i];
+    const Copy* copy = chosen_[i].copy;
+    const Rect shown = request.clip.Intersection({{}, list.screenSize});
+    const Rect clip{Rounded(fit.ToOutput(shown.min)), Rounded(fit.ToOutput(shown.max))};
+    if (clip.Empty()) continue;
+    Placed& placed = placing_.placed[i];
+    placed.first = placing_.vertices.size();
+    if (request.text) {
+      if (copy && copy->texture) PlaceText(request, *copy, fit);
+    } else if (!request.picture || (copy && copy->texture)) {
+      PlaceShape(list, request, fit);
+    }
+    placed.count = placing_.vertices.size() - placed.first;
+    if (placed.count == 0) continue;
+    placed.clip = clip;
+    placed.texture = copy ? copy->texture.get() : nullptr;
+    placed.copy = copy ? copy->id : 0;
+    placed.additive = request.additive;
+    placed.box = PixelBounds(std::span(placing_.vertices).subspan(placed.first, placed.count)).Intersection(clip);
+  }
+}
+
+void Compositor::PlaceShape(const DrawList& list, const DrawRequest& request, const ScreenFit& fit) {
+  for (Vertex vertex : std::span(list.vertices).subspan(request.firstVertex, request.vertexCount)) {
+    vertex.position = fit.ToOutput(vertex.position);
+    placing_.vertices.push_back(vertex);
+  }
+}
+
+void Compositor::PlaceText(const DrawRequest& request, const Copy& copy, const ScreenFit& fit) {
+  const auto& text = static_cast<const ShapedText&>(*request.text);
+  const Affine& transform = request.textTransform;
+  // With its origin on a whole pixel, upright text is copied pixel for pixel.
+  const Affine to_output{transform.xAxis * fit.scale, transform.yAxis * fit.scale,
+                         Rounded(fit.ToOutput(transform.origin))};
+  const Vec2 size = copy.box.Size();
+  for (const Rect& part : text.PartsShowing(request.visibleCharacters, copy.box)) {
+    const Vec2 top_right{part.max.x, part.min.y};
+    const Vec2 bottom_left{part.min.x, part.max.y};
+    for (const Vec2 corner : {part.min, top_right, part.max, part.min, part.max, bottom_left}) {
+      const Vec2 inside = corner - copy.box.min;
+      placing_.vertices.push_back(
+          {to_output(corner), {inside.x / size.x, inside.y / size.y}, {1, 1, 1, request.textAlpha}});
+    }
+  }
+}
+
+std::optional<std::vector<Rect>> Compositor::Changes() const {
+  // Each piece costs a pass over the list, and a draw of everything that touches it.
+  constexpr std::size_t kMostRegions = 8;
+  // Two boxes are drawn as one when that adds no more than this many pixels.
+  constexpr float kJoiningPixels = 64 * 64;
+  // Past this share of the output, drawing it in pieces saves too little to be worth the passes.
+  constexpr float kMostShare = 0.5F;
+  if (!surface_.KeepsFrames() || shown_.output_size != placing_.output_size) return std::nullopt;
+
+  const std::vector<Placed>& before = shown_.placed;
+  const std::vector<Placed>& now = placing_.placed;
+  const auto same = [&](std::size_t was, std::size_t is) {
+    const Placed& a = before[was];
+    const Placed& b = now[is];
+    return a.count == b.count && a.clip == b.clip && a.box == b.box && a.copy == b.copy && a.additive == b.additive &&
+           std::ranges::equal(std::span(shown_.vertices).subspan(a.first, a.count),
+                              std::span(placing_.vertices).subspan(b.first, b.count));
+  };
+  std::vector<Rect> changed;
+  const auto add = [&](const Rect& box) {
+    if (!box.Empty()) changed.push_back(box);
+  };
+  if (before.size() == now.size()) {
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (same(i, i)) continue;
+      add(before[i].box);
+      add(now[i].box);
+    }
+  } else {
+    // A request that comes or goes shifts the rest: what lies between the common start and end counts as changed.
+    const std::size_t most = std::min(before.size(), now.size());
+    std::size_t start = 0;
+    while (start < most && same(start, start)) ++start;
+    std::size_t end = 0;
+    while (start + end < most && same(before.size() - 1 - end, now.size() - 1 - end)) ++end;
+    for (std::size_t i = start; i < before.size() - end; ++i) add(before[i].box);
+    for (std::size_t i = start; i < now.size() - end; ++i) add(now[i].box);
+  }
+
+  std::vector<Rect> regions;
+  for (Rect box : changed) {
+    for (auto joined = regions.begin(); joined != regions.end();) {
+      const Rect both = Joined(box, *joined);
+      if (Area(both) > Area(box) + Area(*joined) + kJoiningPixels) {
+        ++joined;
+        continue;
+      }
+      box = both;
+      regions.erase(joined);
+      joined = regions.begin();  // the larger box may now reach others
+    }
+    regions.push_back(box);
+  }
+  if (regions.size() > kMostRegions) {
+    const Rect all = std::accumulate(regions.begin(), regions.end(), regions.front(), Joined);
+    regions = {all};
+  }
+  float area = 0;
+  for (const Rect& region : regions) area += Area(region);
+  if (area > kMostShare * Area({{}, placing_.output_size})) return std::nullopt;
+  return regions;
+}
+
+std::size_t Compositor::TrackSteadyStart(const DrawList& list) {
   const std::size_t steady = SameStart(previous_, list);
   steady_frames_ = steady == steady_length_ ? steady_frames_ + 1 : 0;
   steady_length_ = steady;
   previous_ = list;
+  return steady;
+}
 
+std::size_t Compositor::BeginFrame(const DrawList& list, std::size_t steady, Vec2 output_size) {
+  // Long enough that a scene in motion does not make a layer in every frame.
+  constexpr int kSteadyFrames = 3;
   if (under_.output_size != output_size) under_.layer.reset();
   std::size_t shown = under_.list.requests.size();
   if (!under_.layer || under_.generation != generation_ || SameStart(under_.list, list) < shown) shown = 0;
@@ -214,7 +370,7 @@ std::size_t Compositor::BeginFrame(const DrawList& list, Vec2 output_size, const
     }
     if (under_.layer) {
       surface_.DrawInto(under_.layer.get());
-      DrawRequests(list, fit, 0, steady);
+      DrawRequests(0, steady);
       surface_.DrawInto(nullptr);
       shown = steady;
       under_.generation = generation_;
@@ -230,19 +386,12 @@ std::size_t Compositor::BeginFrame(const DrawList& list, Vec2 output_size, const
   return shown;
 }
 
-void Compositor::DrawRequests(const DrawList& list, const ScreenFit& fit, std::size_t from, std::size_t to) {
+void Compositor::DrawRequests(std::size_t from, std::size_t to, const Rect* region) {
   for (std::size_t i = from; i < to; ++i) {
-    const DrawRequest& request = list.requests[i];
-    const Copy* copy = chosen_[i].copy;
-    const Rect shown = request.clip.Intersection({{}, list.screenSize});
-    const Rect clip{Rounded(fit.ToOutput(shown.min)), Rounded(fit.ToOutput(shown.max))};
-    if (clip.Empty()) continue;
-    vertices_.clear();
-    if (request.text) {
-      if (copy && copy->texture) DrawText(request, *copy, fit, clip);
-    } else if (!request.picture || (copy && copy->texture)) {
-      DrawShape(list, request, copy, fit, clip);
-    }
+    const Placed& placed = placing_.placed[i];
+    if (placed.count == 0 || (region && !placed.box.Overlaps(*region))) continue;
+    surface_.DrawTriangles(placed.texture, std::span(placing_.vertices).subspan(placed.first, placed.count),
+                           region ? placed.clip.Intersection(*region) : placed.clip, placed.additive);
   }
 }
 
@@ -339,36 +488,9 @@ void Compositor::TakeMade() {
   }
 }
 
-void Compositor::DrawShape(const DrawList& list, const DrawRequest& request, const Copy* copy, const ScreenFit& fit,
-                           const Rect& clip) {
-  for (Vertex vertex : std::span(list.vertices).subspan(request.firstVertex, request.vertexCount)) {
-    vertex.position = fit.ToOutput(vertex.position);
-    vertices_.push_back(vertex);
-  }
-  surface_.DrawTriangles(copy ? copy->texture.get() : nullptr, vertices_, clip, request.additive);
-}
-
-void Compositor::DrawText(const DrawRequest& request, const Copy& copy, const ScreenFit& fit, const Rect& clip) {
-  const auto& text = static_cast<const ShapedText&>(*request.text);
-  const Affine& transform = request.textTransform;
-  // With its origin on a whole pixel, upright text is copied pixel for pixel.
-  const Affine to_output{transform.xAxis * fit.scale, transform.yAxis * fit.scale,
-                         Rounded(fit.ToOutput(transform.origin))};
-  const Vec2 size = copy.box.Size();
-  for (const Rect& part : text.PartsShowing(request.visibleCharacters, copy.box)) {
-    const Vec2 top_right{part.max.x, part.min.y};
-    const Vec2 bottom_left{part.min.x, part.max.y};
-    for (const Vec2 corner : {part.min, top_right, part.max, part.min, part.max, bottom_left}) {
-      const Vec2 inside = corner - copy.box.min;
-      vertices_.push_back({to_output(corner), {inside.x / size.x, inside.y / size.y}, {1, 1, 1, request.textAlpha}});
-    }
-  }
-  surface_.DrawTriangles(copy.texture.get(), vertices_, clip, request.additive);
-}
-
 Compositor::Copy Compositor::Upload(Bitmap bitmap) {
   const std::size_t bytes = bitmap.pixels.size() * sizeof(bitmap.pixels[0]);
-  return {.texture = bytes > 0 ? surface_.Upload(std::move(bitmap)) : nullptr, .bytes = bytes};
+  return {.texture = bytes > 0 ? surface_.Upload(std::move(bitmap)) : nullptr, .bytes = bytes, .id = ++copies_made_};
 }
 
 void Compositor::Evict() {
