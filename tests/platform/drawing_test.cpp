@@ -276,10 +276,14 @@ struct KeepingSurface : Surface {
   std::vector<Rect> drawn;
 };
 
-// An eye that moves across a still wall, under a veil that comes, darkens and goes.
+// An eye that moves across a still wall, under a veil that comes, darkens and goes. Over the wall lies a card folded
+// along its top edge: two opaque halves that do not hide all that lies under their rectangle.
 DrawList EyeOnAWall(const std::shared_ptr<const Picture>& wall, const std::shared_ptr<const Picture>& eye, int frame) {
   DrawList list{{64, 64}};
   AddQuad(list, wall, Square(64));
+  for (const Vec2 corner : {Vec2{28, 32}, {48, 32}, {48, 46}, {28, 32}, {48, 32}, {28, 46}})
+    list.vertices.push_back({corner, {}, {1, 0, 0, 1}});
+  list.requests.push_back({.clip = kEverywhere, .firstVertex = 6, .vertexCount = 6});
   AddQuad(list, nullptr, {{20, 0}, {0, 12}, {30, 30}}, {0, 0, 1, 0.5F});
   AddQuad(list, eye, {{5, 0}, {0, 5}, {33.3F + static_cast<float>(frame % 4), 36.6F}});
   if (frame >= 4 && frame < 7) AddQuad(list, nullptr, Square(64), {0, 0, 0, 0.25F * static_cast<float>(frame - 3)});

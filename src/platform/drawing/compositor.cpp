@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -68,6 +69,31 @@ Rect PixelBounds(std::span<const Vertex> vertices) {
   for (const Vertex& vertex : vertices) bounds = Joined(bounds, {vertex.position, vertex.position});
   return {{std::floor(bounds.min.x) - 1, std::floor(bounds.min.y) - 1},
           {std::ceil(bounds.max.x) + 1, std::ceil(bounds.max.y) + 1}};
+}
+
+bool Within(const Rect& inner, const Rect& outer) { return !inner.Empty() && inner.Intersection(outer) == inner; }
+
+// The rectangle that two triangles fill with opaque colours, when they are upright and meet along a diagonal.
+Rect SolidRectangle(std::span<const Vertex> vertices) {
+  constexpr std::size_t kTwoTriangles = 6;
+  if (vertices.size() != kTwoTriangles) return {};
+  Rect bounds{vertices.front().position, vertices.front().position};
+  for (const Vertex& vertex : vertices) {
+    if (vertex.color.a < 1) return {};
+    bounds = Joined(bounds, {vertex.position, vertex.position});
+  }
+  if (bounds.Empty()) return {};
+  unsigned corners[2] = {};  // of each triangle, as bits: top left, top right, bottom left, bottom right
+  for (std::size_t i = 0; i < kTwoTriangles; ++i) {
+    const Vec2 at = vertices[i].position;
+    const bool right = at.x == bounds.max.x;
+    const bool bottom = at.y == bounds.max.y;
+    if ((!right && at.x != bounds.min.x) || (!bottom && at.y != bounds.min.y)) return {};
+    corners[i / 3] |= 1U << ((right ? 1 : 0) | (bottom ? 2 : 0));
+  }
+  const unsigned shared = corners[0] & corners[1];
+  const bool halves = std::popcount(corners[0]) == 3 && std::popcount(corners[1]) == 3;
+  return halves && (shared == 0b1001 || shared == 0b0110) ? bounds : Rect{};
 }
 
 // A few pictures at once make a room's opening short without crowding a small machine, or its memory.
@@ -205,19 +231,8 @@ void Compositor::Draw(const DrawList& list, Vec2 output_size, bool wait) {
   while (!Choose(list, fit, &drawable) && wait) workers_->AwaitMore();
   Place(list, fit, output_size);
   const std::size_t steady = TrackSteadyStart(list);
-  if (const auto changes = Changes()) {
-    for (const Rect& region : *changes) {
-      // Black first, as under a whole frame: what lies there may be translucent, or not cover it all.
-      const Vec2 top_right{region.max.x, region.min.y};
-      const Vec2 bottom_left{region.min.x, region.max.y};
-      std::array<Vertex, 6> black;
-      std::ranges::transform(std::array{region.min, top_right, region.max, region.min, region.max, bottom_left},
-                             black.begin(), [](Vec2 corner) {
-                               return Vertex{corner, {}, Color::Black()};
-                             });
-      surface_.DrawTriangles(nullptr, black, region, false);
-      DrawRequests(0, list.requests.size(), &region);
-    }
+  if (const auto changes = Changes(Layered(list, output_size))) {
+    for (const Rect& region : *changes) DrawRegion(region);
   } else {
     DrawRequests(BeginFrame(list, steady, output_size), list.requests.size());
   }
@@ -233,6 +248,29 @@ void Compositor::ForgetTextures() {
 }
 
 void Compositor::ForgetFrame() { shown_ = {}; }
+
+std::optional<std::size_t> Compositor::Cover(const Rect& region) const {
+  for (std::size_t i = placing_.placed.size(); i > 0; --i) {
+    const Placed& placed = placing_.placed[i - 1];
+    if (Within(region, placed.solid) && Within(region, placed.clip)) return i - 1;
+  }
+  return std::nullopt;
+}
+
+void Compositor::DrawRegion(const Rect& region) {
+  // What lies under the last request that hides all of the region need not be drawn: a room's backdrop, most often.
+  if (const auto cover = Cover(region)) return DrawRequests(*cover, placing_.placed.size(), &region);
+  // Else black first, as under a whole frame.
+  const Vec2 top_right{region.max.x, region.min.y};
+  const Vec2 bottom_left{region.min.x, region.max.y};
+  std::array<Vertex, 6> black;
+  std::ranges::transform(std::array{region.min, top_right, region.max, region.min, region.max, bottom_left},
+                         black.begin(), [](Vec2 corner) {
+                           return Vertex{corner, {}, Color::Black()};
+                         });
+  surface_.DrawTriangles(nullptr, black, region, false);
+  DrawRequests(0, placing_.placed.size(), &region);
+}
 
 void Compositor::Place(const DrawList& list, const ScreenFit& fit, Vec2 output_size) {
   placing_.output_size = output_size;
@@ -257,7 +295,9 @@ void Compositor::Place(const DrawList& list, const ScreenFit& fit, Vec2 output_s
     placed.texture = copy ? copy->texture.get() : nullptr;
     placed.copy = copy ? copy->id : 0;
     placed.additive = request.additive;
-    placed.box = PixelBounds(std::span(placing_.vertices).subspan(placed.first, placed.count)).Intersection(clip);
+    const auto vertices = std::span(placing_.vertices).subspan(placed.first, placed.count);
+    placed.box = PixelBounds(vertices).Intersection(clip);
+    if (!request.text && !request.additive && (!copy || copy->opaque)) placed.solid = SolidRectangle(vertices);
   }
 }
 
@@ -286,13 +326,11 @@ void Compositor::PlaceText(const DrawRequest& request, const Copy& copy, const S
   }
 }
 
-std::optional<std::vector<Rect>> Compositor::Changes() const {
+std::optional<std::vector<Rect>> Compositor::Changes(std::size_t layered) const {
   // Each piece costs a pass over the list, and a draw of everything that touches it.
   constexpr std::size_t kMostRegions = 8;
   // Two boxes are drawn as one when that adds no more than this many pixels.
   constexpr float kJoiningPixels = 64 * 64;
-  // Past this share of the output, drawing it in pieces saves too little to be worth the passes.
-  constexpr float kMostShare = 0.5F;
   if (!surface_.KeepsFrames() || shown_.output_size != placing_.output_size) return std::nullopt;
 
   const std::vector<Placed>& before = shown_.placed;
@@ -343,10 +381,24 @@ std::optional<std::vector<Rect>> Compositor::Changes() const {
     const Rect all = std::accumulate(regions.begin(), regions.end(), regions.front(), Joined);
     regions = {all};
   }
-  float area = 0;
-  for (const Rect& region : regions) area += Area(region);
-  if (area > kMostShare * Area({{}, placing_.output_size})) return std::nullopt;
+  // A processor pays for every pixel drawn, so the pieces are drawn only when they come to fewer pixels than the whole
+  // frame, which starts with one copy of its layer where it has one. A fade, a pan or rain is drawn whole.
+  float whole = layered > 0 ? Area({{}, placing_.output_size}) : 0;
+  for (std::size_t i = layered; i < now.size(); ++i) whole += Area(now[i].box);
+  float pieces = 0;
+  for (const Rect& region : regions) {
+    const auto cover = Cover(region);
+    if (!cover) pieces += Area(region);
+    for (std::size_t i = cover.value_or(0); i < now.size(); ++i) pieces += Area(now[i].box.Intersection(region));
+  }
+  if (pieces >= whole) return std::nullopt;
   return regions;
+}
+
+std::size_t Compositor::Layered(const DrawList& list, Vec2 output_size) const {
+  const std::size_t held = under_.list.requests.size();
+  const bool usable = under_.layer && under_.output_size == output_size && under_.generation == generation_;
+  return usable && SameStart(under_.list, list) >= held ? held : 0;
 }
 
 std::size_t Compositor::TrackSteadyStart(const DrawList& list) {
@@ -361,8 +413,7 @@ std::size_t Compositor::BeginFrame(const DrawList& list, std::size_t steady, Vec
   // Long enough that a scene in motion does not make a layer in every frame.
   constexpr int kSteadyFrames = 3;
   if (under_.output_size != output_size) under_.layer.reset();
-  std::size_t shown = under_.list.requests.size();
-  if (!under_.layer || under_.generation != generation_ || SameStart(under_.list, list) < shown) shown = 0;
+  std::size_t shown = Layered(list, output_size);
   if (steady_frames_ >= kSteadyFrames && steady > shown) {
     if (!under_.layer) {
       under_.layer = surface_.MakeLayer(static_cast<int>(output_size.x), static_cast<int>(output_size.y));
@@ -490,7 +541,11 @@ void Compositor::TakeMade() {
 
 Compositor::Copy Compositor::Upload(Bitmap bitmap) {
   const std::size_t bytes = bitmap.pixels.size() * sizeof(bitmap.pixels[0]);
-  return {.texture = bytes > 0 ? surface_.Upload(std::move(bitmap)) : nullptr, .bytes = bytes, .id = ++copies_made_};
+  const bool opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
+  return {.texture = bytes > 0 ? surface_.Upload(std::move(bitmap)) : nullptr,
+          .bytes = bytes,
+          .id = ++copies_made_,
+          .opaque = opaque};
 }
 
 void Compositor::Evict() {

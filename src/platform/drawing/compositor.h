@@ -55,6 +55,7 @@ class Compositor {
     std::size_t bytes = 0;
     std::uint64_t last_frame = 0;
     std::uint64_t id = 0;  // never reused, so that a new copy drawn in an old one's place counts as a change
+    bool opaque = false;   // hides whatever lies under it
   };
   struct Entry {
     Vec2 full_size;
@@ -87,6 +88,7 @@ class Compositor {
     std::size_t count = 0;  // none when it is not drawn
     Rect clip;              // in output pixels, as are the vertices
     Rect box;               // all that it can touch: its triangles' bounds, on whole pixels, within the clip
+    Rect solid;             // what it hides wholly, when it is an upright opaque rectangle; else empty
     const Surface::Texture* texture = nullptr;
     std::uint64_t copy = 0;
     bool additive = false;
@@ -109,12 +111,19 @@ class Compositor {
   void PlaceShape(const DrawList& list, const DrawRequest& request, const ScreenFit& fit);
   void PlaceText(const DrawRequest& request, const Copy& copy, const ScreenFit& fit);
   // The parts of the output that differ from the frame that it holds, or nothing when all of it is to be drawn.
-  std::optional<std::vector<Rect>> Changes() const;
+  // `layered` requests at the start would be copied from the layer.
+  std::optional<std::vector<Rect>> Changes(std::size_t layered) const;
+  // How many requests at the list's start the layer holds as they are now.
+  std::size_t Layered(const DrawList& list, Vec2 output_size) const;
+  // The last request that hides all of the region.
+  std::optional<std::size_t> Cover(const Rect& region) const;
   // How long the list's start has stayed the same.
   std::size_t TrackSteadyStart(const DrawList& list);
   // Starts the output with the layer of the list's steady start, or else with black. Says how many requests the
   // layer holds.
   std::size_t BeginFrame(const DrawList& list, std::size_t steady, Vec2 output_size);
+  // Again, over the frame that the output holds.
+  void DrawRegion(const Rect& region);
   // Only what lies within `region`, when there is one.
   void DrawRequests(std::size_t from, std::size_t to, const Rect* region = nullptr);
   Copy Upload(Bitmap bitmap);
