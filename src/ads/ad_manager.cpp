@@ -119,10 +119,12 @@ bool AdManager::IsBannerReady() { return Controller().IsBannerReady(ADTYPE::A_Au
 void AdManager::ShowBannerAd() {
   LogInfo("====显示 底部横条广告====");
   Controller().ShowBannerAd(ADTYPE::A_Auto);
+  isShowBanner = true;
 }
 
 void AdManager::HideBannerAd() {
   LogInfo("====隐藏 底部横条广告====");
+  isShowBanner = false;
   Controller().HideBannerAd();
 }
 

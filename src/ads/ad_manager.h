@@ -85,6 +85,7 @@ class AdManager : public QuorVia::Core::VrellSingleton<AdManager> {
   RewardCallback OnAdRewarded;
   engine::Action OnAdInterstitialClose;
   bool IsInit = false;
+  bool isShowBanner = false;  // last asked for, whether or not a network had one
   std::shared_ptr<Q_SDK::AdCtr> m_AdCtr;
   float waitTime = 5;
   float interstitialAdWaitTime = 180;

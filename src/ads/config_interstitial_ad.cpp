@@ -4,8 +4,15 @@
 #include "core/json_util.h"
 #include "core/log.h"
 
+template <class T>
+std::shared_ptr<const T> Config_InterstitialAd::Load(AssetBundleNames bundle, const std::string& assetName) {
+  return AssetBundleManager::Instance().LoadAsset<T>(bundle, assetName);
+}
+
+template std::shared_ptr<const engine::TextAsset> Config_InterstitialAd::Load(AssetBundleNames, const std::string&);
+
 std::optional<Config_InterstitialAd> Config_InterstitialAd::Create(const std::string& fileName) {
-  const auto asset = AssetBundleManager::Instance().LoadAsset<engine::TextAsset>(AssetBundleNames::gamedatas, fileName);
+  const auto asset = Load<engine::TextAsset>(AssetBundleNames::gamedatas, fileName);
   return FromText(fileName, asset ? asset->text : "");
 }
 

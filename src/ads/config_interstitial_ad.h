@@ -1,9 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+enum class AssetBundleNames;
 
 // The moments of play at which an interstitial may be shown.
 struct Config_InterstitialAd {
@@ -29,6 +32,9 @@ struct Config_InterstitialAd {
   // From a table of the bundle "gamedatas"; none, with a log line, when it is missing or unreadable.
   static std::optional<Config_InterstitialAd> Create(const std::string& fileName);
   static std::optional<Config_InterstitialAd> FromText(const std::string& fileName, const std::string& text);
+  // Null when the bundle lacks it. Made for engine::TextAsset only, which keeps the bundle module out of this header.
+  template <class T>
+  static std::shared_ptr<const T> Load(AssetBundleNames bundle, const std::string& assetName);
   int GetPlayState(const std::string& condition) const;
   void JsonFields(auto& field) { field("InterstitialAdConfig", InterstitialAdConfig); }
 };

@@ -37,6 +37,7 @@ bool PointerWentUp() { return Current().input.ThisFrame().pointerUp; }
 bool PointerIsDown() { return Current().input.IsDown(); }
 Vec2 PointerPosition() { return Current().input.Position(); }
 bool IsTyping() { return Current().input.focus != nullptr; }
+int ActiveEventSystems() { return IsRunning() ? 1 : 0; }
 
 TaskHandle After(Seconds delay, Action call) { return StartGlobalRoutine(Delayed(delay, std::move(call))); }
 TaskHandle After(Frames delay, Action call) { return StartGlobalRoutine(Delayed(delay, std::move(call))); }

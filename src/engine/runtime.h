@@ -48,6 +48,9 @@ bool PointerIsDown();
 Vec2 PointerPosition();  // world
 // A text field has the focus.
 bool IsTyping();
+// How many event systems deliver input to the UI: the engine's router, while the engine runs, serves every canvas.
+// A template that brings an "EventSystem" of its own, for a scene that might have none, switches it off beside this.
+int ActiveEventSystems();
 
 // Owned by no object, so they outlive whoever asked: wrap what captures `this` in Guard.
 TaskHandle After(Seconds delay, Action call);

@@ -11,6 +11,7 @@
 #include "investigation/deduction/guess_reason_map.h"
 #include "investigation/window_chat.h"
 #include "missions/mission_base.h"
+#include "missions/mission_manager.h"
 #include "platform/host.h"
 
 namespace {
@@ -49,7 +50,9 @@ bool IsLowHpTutorialDue() {
   if (GameDataManager::Instance().guideing || !GameDataManager::IsNowMission(MissionName::Mission1)) return false;
   const GuessReasonMap* map = GuessReasonMap::Instance();
   const bool verifying = map && map->IsVerifyOver;
-  return !verifying && !IsShowing(Window_Chat::GetWindow()) && !IsShowing(Window_CloseCase::GetWindow());
+  // A room that is fading in would start its opening talk over the tutorial's.
+  const bool opening = store::OpenMission() && MissionManager::Instance().IsPanelOpening();
+  return !verifying && !opening && !IsShowing(Window_Chat::GetWindow()) && !IsShowing(Window_CloseCase::GetWindow());
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ void Window_Common::Update() {
 void Window_Common::ShowClickEffect() {
   UIRoot::Instance()->HideWeakGuide();
   const engine::Vec2 pointer = engine::PointerPosition();
-  const std::vector<engine::Node*> hits = engine::RaycastAll(pointer);
+  const std::vector<engine::Node*> hits = UIRoot::Instance()->m_GraphicRaycast->Raycast(pointer);
   // Only on a room's bare picture: anything else answers a tap by itself.
   if (!hits.empty() && !hits.front()->Get<PanelBase>()) return;
   m_ClickEffectTrans->SetWorldPosition(pointer);

@@ -11,6 +11,7 @@
 #include "platform/crypto.h"
 #include "platform/host.h"
 #include "platform/log.h"
+#include "services/service_settings.h"
 
 namespace local {
 namespace {
@@ -44,6 +45,11 @@ DesktopBridge::~DesktopBridge() { host_.desktop.on_reminder_clicked = nullptr; }
 std::string DesktopBridge::AppVersion() { return platform::AppVersion(); }
 std::string DesktopBridge::VersionCode() { return std::to_string(platform::AppVersionCode()); }
 std::string DesktopBridge::InternalPath() { return host_.folders.config; }
+
+bool DesktopBridge::IsAppInstalled(const std::string& package_name) {
+  const ServiceSettings& settings = ServiceSettings::Get();
+  return settings.storeAppInstalled && package_name == settings.taptapPackage;
+}
 
 std::string DesktopBridge::Uuid() {
   const std::string hex = platform::ToHex(platform::HmacSha256(platform::DeviceKey(host_.folders.config), "device id"));

@@ -15,7 +15,8 @@ namespace local {
 
 class DeviceDialog;
 
-// A desktop in the part of the device. It has no phone identifiers or other apps, and grants what it is asked for.
+// A desktop in the part of the device. It has no phone identifiers or other apps but, if so set, the store's, and
+// grants what it is asked for.
 class DesktopBridge final : public platform::DeviceBridge {
  public:
   explicit DesktopBridge(platform::Host& host);
@@ -28,6 +29,8 @@ class DesktopBridge final : public platform::DeviceBridge {
   std::string InternalPath() override;
   std::string FreeMegabytes() override;
 
+  // Only the store's app, when the setting says that it is there.
+  bool IsAppInstalled(const std::string& package_name) override;
   bool HasPermission(const std::string& permission) override { return granted_.contains(permission); }
   void RequestPermissions(const std::string& permissions) override;
 

@@ -107,8 +107,13 @@ MissionBase* MissionManager::ObtainRoot(MissionName name, const std::string& bun
   }
   ClearAll();
 
-  engine::TemplatePtr& source = m_MissionPrefabDic[ToString(name)];
-  if (!source) source = AssetBundleManager::Instance().LoadAsset<engine::Template>(bundle, ToString(name));
+  engine::TemplatePtr source;
+  {
+    const std::scoped_lock lock(prefabLock_);
+    engine::TemplatePtr& cached = m_MissionPrefabDic[ToString(name)];
+    if (!cached) cached = AssetBundleManager::Instance().LoadAsset<engine::Template>(bundle, ToString(name));
+    source = cached;
+  }
   MissionManagerEx::Instance().ClearAll();
   engine::Node* node = engine::Instantiate(source, m_MissionPanel);
   MissionBase* root = node ? node->Get<MissionBase>() : nullptr;
@@ -129,7 +134,10 @@ void MissionManager::CloseMissionNow() {
   if (!root) return;
   root->Close();
   if (root->m_CloseDestroy) {
-    m_MissionPrefabDic.erase(ToString(root->m_MissionName));
+    {
+      const std::scoped_lock lock(prefabLock_);
+      m_MissionPrefabDic.erase(ToString(root->m_MissionName));
+    }
     ClearAll();
   }
   m_MissionNow = nullptr;
@@ -160,6 +168,10 @@ void MissionManager::OpenPanel(PanelBase* panelBase, Action action) {
     open();
     engine::Call(action);
   }
+}
+
+bool MissionManager::IsPanelOpening() const {
+  return std::ranges::any_of(m_PanelCloseStacks, [](const Ref<PanelBase>& panel) { return panel && !panel->IsOpen; });
 }
 
 void MissionManager::OpenPanelNoAnim(PanelBase* panel, Action action) {

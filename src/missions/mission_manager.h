@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ class MissionManager : public engine::Component {
     return dynamic_cast<T*>(GetPanelByName(name));
   }
   int GetOpenPanelNum() const { return static_cast<int>(m_PanelCloseStacks.size()); }
+  // A panel is fading in: it is stacked at once but opened behind the black, and may then start its own dialogue.
+  bool IsPanelOpening() const;
 
   void OpenPop(PopBase* pop);
   void ClosePop();
@@ -76,4 +79,5 @@ class MissionManager : public engine::Component {
 
   MissionName lastOpened_ = MissionName::Mission1;
   std::string instantiatedSlot_;  // The save slot whose state the cached root shows.
+  std::mutex prefabLock_;         // Over m_MissionPrefabDic, which load completions also fill.
 };

@@ -24,6 +24,9 @@ class ZipReader {
   virtual bool Contains(std::string_view name) const = 0;
   // Nothing when the entry is missing or fails its checksum.
   virtual std::optional<std::string> Read(std::string_view name, std::string* error = nullptr) const = 0;
+  // Copies the entry into `path` in pieces of `piece_bytes`, never holding it whole, and creates the file's folder. The
+  // file is replaced only once the entry has passed its checksum: a failure keeps the old one.
+  virtual Status Extract(std::string_view name, const std::string& path, std::size_t piece_bytes) const = 0;
 };
 
 struct ZipEntry {
@@ -36,5 +39,14 @@ struct ZipEntry {
 inline constexpr std::int64_t kFixedZipTime = 946'728'000;
 Status WriteZip(const std::string& path, const std::vector<ZipEntry>& entries,
                 std::int64_t unix_seconds = kFixedZipTime);
+
+struct ZipFileEntry {
+  std::string name;
+  std::string file;  // whose bytes are read as the archive is written
+};
+
+// As WriteZip, compressed, but the archive goes straight to its file and each entry's bytes come from its own file
+// piece by piece, so that no tree, however large, is held in memory. A failure keeps the old archive.
+Status WriteZipOfFiles(const std::string& path, const std::vector<ZipFileEntry>& entries, std::int64_t unix_seconds);
 
 }  // namespace platform

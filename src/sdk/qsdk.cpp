@@ -134,8 +134,9 @@ engine::Routine QSDK::WaitForFont() {
   while (!Asset::HasAb(kFontBundle)) co_await engine::Frames{1};
   const auto bundle = Asset::GetAssetBundle(kFontBundle);
   if (!bundle) co_return;
-  for (const std::string& name : bundle->Names<engine::TextAsset>()) {
-    if (font.empty() && text::Contains(name, "HanSans")) font = name;
+  for (const std::string& name : bundle->Names<engine::Font>()) {
+    engine::FontPtr loaded = bundle->Load<engine::Font>(name);
+    if (!font && loaded && text::Contains(name, "HanSans")) font = std::move(loaded);
   }
 }
 

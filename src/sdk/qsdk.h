@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/bundles/assets.h"
 #include "engine/scene/component.h"
 
 namespace Q_SDK {
@@ -49,8 +50,8 @@ class QSDK : public engine::Component {
   void Update() override;
 
   bool IsSdkInit = false;
-  int interval = 5;  // seconds per step of the play-time counter
-  std::string font;  // the name of the font that the bundle "font" offers for Chinese
+  int interval = 5;      // seconds per step of the play-time counter
+  engine::FontPtr font;  // the bundle "font"'s face for Chinese, once a case has brought the bundle; nothing reads it
   std::function<void(const std::string&)> OnAlertCallBack;
   UnZipCallback OnUnZipCallBack;
 

@@ -28,10 +28,14 @@ bool LeavesItsFolder(const std::string& name) {
   return path.is_absolute() || (!path.empty() && *path.begin() == "..");
 }
 
-Status Extract(const std::string& archive, const std::string& folder, const std::string& filter) {
+constexpr size_t kPieceBytes = 2048;
+
+Status Extract(const ZipHelper::UnZipJob& job) {
+  const std::string& folder = job.m_TargetDirectory;
+  const std::string& filter = job._filterFileName;
   if (Status made = platform::CreateFolders(folder); !made) return made;
   std::string error;
-  const auto reader = platform::ZipReader::OpenFile(archive, &error);
+  const auto reader = platform::ZipReader::OpenFile(job.m_UnZipFile, &error);
   if (!reader) return Status::Failure(error);
   // Before anything is written: an archive with such an entry is not to be trusted at all.
   const std::vector<std::string>& names = reader->Names();
@@ -47,48 +51,48 @@ Status Extract(const std::string& archive, const std::string& folder, const std:
     const std::string file = path.filename() == "Android" ? "ZipAndroid" : path.filename().string();
     if (Status made = platform::CreateFolders(entryFolder); !made) return made;
     if (!file.empty() && file != "." && written.insert(name).second) {
-      const std::optional<std::string> bytes = reader->Read(name, &error);
-      if (!bytes) return Status::Failure(error);
-      if (Status stored = platform::ReplaceFile(entryFolder + "/" + file, *bytes); !stored) return stored;
+      if (Status stored = reader->Extract(name, entryFolder + "/" + file, kPieceBytes); !stored) return stored;
     }
     if (!text::Contains(file, filter)) break;
   }
   return {};
 }
 
-Status _UnZip(const std::string& archive, const std::string& folder, const std::string& filter) {
-  Status status = Extract(archive, folder, filter);
+Status _UnZip(const ZipHelper::UnZipJob& job) {
+  ZipHelper::Logs(job.IsMainUnZip ? "==开始主线程解压!" : "==开始异步解压!");
+  Status status = Extract(job);
   if (!status) Log::e("==解压错误:" + status.error);
   return status;
 }
 
-// `prefix` is empty or ends in '/'.
-Status Compress(const std::string& root, const std::string& prefix, std::vector<platform::ZipEntry>& entries) {
+// Only the names: each file is read as the archive is written. `prefix` is empty or ends in '/'.
+void Compress(const std::string& root, const std::string& prefix, std::vector<platform::ZipFileEntry>& entries) {
   for (const platform::FolderEntry& entry : platform::ListFolder(root + "/" + prefix)) {
     const std::string name = prefix + entry.name;
     if (text::Contains(name, ".DS_Store")) continue;
     if (entry.is_folder) {
-      if (Status inner = Compress(root, name + "/", entries); !inner) return inner;
-      continue;
+      Compress(root, name + "/", entries);
+    } else {
+      entries.push_back({name, root + "/" + name});
     }
-    std::string error;
-    std::optional<std::string> bytes = platform::ReadFile(root + "/" + name, &error);
-    if (!bytes) return Status::Failure(error);
-    entries.push_back({name, std::move(*bytes)});
   }
-  return {};
 }
 
-Status _ZipFile(const std::string& folder, std::string archive, std::int64_t now) {
+Status _ZipFile(const ZipHelper::ZipJob& job, std::int64_t now) {
+  const std::string& folder = job.m_ZipFile;
   if (folder.empty()) return Status::Failure("==要压缩的文件夹不能为空！");
   if (!platform::FolderExists(folder)) return Status::Failure("==要压缩的文件夹不存在！");
-  if (archive.empty()) archive = folder.substr(0, folder.find_last_not_of('/') + 1) + ".zip";
-  std::vector<platform::ZipEntry> entries;
-  const Status read = Compress(folder, "", entries);
-  return read ? platform::WriteZip(archive, entries, now) : read;
+  const std::string archive =
+      job.m_ZipFilePath.empty() ? folder.substr(0, folder.find_last_not_of('/') + 1) + ".zip" : job.m_ZipFilePath;
+  std::vector<platform::ZipFileEntry> entries;
+  Compress(folder, "", entries);
+  return platform::WriteZipOfFiles(archive, entries, now);
 }
 
-// Each operation carries its own paths and callback, so that two of a kind cannot be mixed up.
+void Report(const ZipHelper::UnZipJob& job, const Status& status) {
+  engine::Call(job.m_CallBack, static_cast<bool>(status), status.error);
+}
+
 void RunOnWorker(std::function<Status()> work, std::function<void(const Status&)> report) {
   const auto status = std::make_shared<Status>(Status::Failure("the work was cut short"));
   platform::CurrentHost().dispatcher.RunInBackground([status, work = std::move(work)] { *status = work(); },
@@ -100,29 +104,40 @@ void RunOnWorker(std::function<Status()> work, std::function<void(const Status&)
 void ZipHelper::AsyncUnZip(const std::string& archive, const std::string& folder, UnZipCallback callback,
                            const std::string& filter) {
   engine::Global<LastFilter>().text = filter;
-  RunOnWorker(
-      [=] {
-        Logs("==开始异步解压!");
-        return _UnZip(archive, folder, filter);
-      },
-      [callback](const Status& status) { engine::Call(callback, static_cast<bool>(status), status.error); });
+  AsyncStart({.m_UnZipFile = archive,
+              .m_TargetDirectory = folder,
+              .m_CallBack = std::move(callback),
+              .IsMainUnZip = false,
+              ._filterFileName = filter});
 }
 
 void ZipHelper::UnZip(const std::string& archive, const std::string& folder, const UnZipCallback& callback) {
-  Logs("==开始主线程解压!");
-  const Status status = _UnZip(archive, folder, engine::Global<LastFilter>().text);
-  engine::Call(callback, static_cast<bool>(status), status.error);
+  const UnZipJob job{.m_UnZipFile = archive,
+                     .m_TargetDirectory = folder,
+                     .m_CallBack = callback,
+                     ._filterFileName = engine::Global<LastFilter>().text};
+  Report(job, _UnZip(job));
 }
 
-void ZipHelper::AsyncZip(const std::string& folder, const std::string& archive, std::function<void(bool)> callback) {
+void ZipHelper::AsyncZip(const std::string& folder, const std::string& archive, ZipCallback callback) {
+  AsyncZipStart({.m_ZipFile = folder, .m_ZipFilePath = archive, .m_ZipCallBack = std::move(callback)});
+}
+
+void ZipHelper::AsyncStart(UnZipJob job) {
+  const auto shared = std::make_shared<const UnZipJob>(std::move(job));
+  RunOnWorker([shared] { return _UnZip(*shared); }, [shared](const Status& status) { Report(*shared, status); });
+}
+
+void ZipHelper::AsyncZipStart(ZipJob job) {
+  const auto shared = std::make_shared<const ZipJob>(std::move(job));
   RunOnWorker(
-      [=, now = platform::CurrentHost().clock.UnixSeconds()] {
+      [shared, now = platform::CurrentHost().clock.UnixSeconds()] {
         Logs("==开始异步压缩!");
-        Status status = _ZipFile(folder, archive, now);
+        Status status = _ZipFile(*shared, now);
         if (!status) Logs(status.error);
         return status;
       },
-      [callback](const Status& status) { engine::Call(callback, static_cast<bool>(status)); });
+      [shared](const Status& status) { engine::Call(shared->m_ZipCallBack, static_cast<bool>(status)); });
 }
 
 void ZipHelper::Logs(std::string_view message) { Log::w("ZipHelper", message); }

@@ -17,6 +17,8 @@ struct ServiceSettings {
   std::string testDeviceId;
   std::string webHost, globalWebHost, publisherWebHost;
   std::string taptapPackage, taptapClientID;
+  // Whether the desktop reports the store's app, the package above, as installed: its stand-in then verifies players.
+  bool storeAppInstalled = false;
 
   // Read on first use. The developer console may change it for the run.
   static ServiceSettings& Get();
@@ -43,5 +45,6 @@ struct ServiceSettings {
     field("publisherWebHost", publisherWebHost);
     field("taptapPackage", taptapPackage);
     field("taptapClientID", taptapClientID);
+    field("storeAppInstalled", storeAppInstalled);
   }
 };

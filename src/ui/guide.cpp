@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "ui/screen_fit.h"
 #include "ui/the_one.h"
+#include "ui/ui_root.h"
 
 using engine::Action;
 using engine::Node;
@@ -105,7 +106,7 @@ void Guide::OnPointerClick(const PointerEvent& event) {
 }
 
 void Guide::PassClickEvent(const PointerEvent& event) {
-  for (Node* under : engine::RaycastAll(event.position)) {
+  for (Node* under : UIRoot::Instance()->m_GraphicRaycast->Raycast(event.position)) {
     const auto* marker = under->Get<GuideStep>();
     if (!marker || !marker->IsHaveStep(m_GuideName)) continue;
     Complete();
@@ -116,7 +117,7 @@ void Guide::PassClickEvent(const PointerEvent& event) {
 
 void Guide::OnBeginDrag(const PointerEvent& event) {
   if (m_GuideType != kDragStep || !ChargeEventIn(event)) return;
-  const std::vector<Node*> hits = engine::RaycastAll(event.position);
+  const std::vector<Node*> hits = UIRoot::Instance()->m_GraphicRaycast->Raycast(event.position);
   if (hits.size() < 2) return;
   m_Scroll = hits[1]->Get<engine::ScrollView>();
   if (m_Scroll) m_Scroll->OnBeginDrag(event);

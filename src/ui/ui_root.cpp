@@ -48,6 +48,13 @@ constexpr int kShakeVibrato = 50;
 constexpr const char* kHideTopText = "HideTopText";
 constexpr Color kClearWhite{1, 1, 1, 0};
 
+bool LiesWithin(const engine::Node* node, const engine::Node* area) {
+  for (; node; node = node->Parent()) {
+    if (node == area) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void UIRoot::Describe(engine::Type<UIRoot>& type) {
@@ -62,6 +69,7 @@ void UIRoot::Describe(engine::Type<UIRoot>& type) {
   type.Field("m_RightBottomText", &UIRoot::m_RightBottomText);
   type.Field("m_MissionPanel", &UIRoot::m_MissionPanel);
   type.Field("m_WindowPanels", &UIRoot::m_WindowPanels);
+  type.Field("m_GraphicRaycast", &UIRoot::m_GraphicRaycast);
   type.Field("m_Guide", &UIRoot::m_Guide);
   type.Field("m_GetClueEffect", &UIRoot::m_GetClueEffect);
   type.Field("m_DebugText", &UIRoot::m_DebugText);
@@ -128,6 +136,7 @@ void UIRoot::FitScreen() {
 }
 
 void UIRoot::PrepareOverlays() {
+  weakGuideIndex_ = m_WeakGuide->SiblingIndex();
   floatingStart_ = m_FloatingBg->node()->position;
   popStartScale_ = m_PopScaleTrans->scale;
   m_LoadingBg->node()->size = m_FullScreenSize;
@@ -185,7 +194,7 @@ void UIRoot::HideBlackEx(float seconds, Action finished) {
 engine::Tween UIRoot::FadeLoadTextIn(float seconds) {
   m_LoadText->node()->SetActive(true);
   m_LoadText->color = kClearWhite;
-  return tween::Fade(m_LoadText, 1, seconds);
+  return tween::Fade(m_LoadText, 1, seconds).SetEase(Ease::Linear);
 }
 
 void UIRoot::ShowLoadText(const std::string& text, float seconds, Action finished) {
@@ -194,7 +203,7 @@ void UIRoot::ShowLoadText(const std::string& text, float seconds, Action finishe
 }
 
 void UIRoot::HideLoadText(float seconds, Action finished) {
-  tween::Fade(m_LoadText, 0, seconds).OnComplete([this, finished] {
+  tween::Fade(m_LoadText, 0, seconds).SetEase(Ease::Linear).OnComplete([this, finished] {
     m_LoadText->SetText("");
     m_LoadText->color = kClearWhite;
     m_LoadText->node()->SetActive(false);
@@ -208,7 +217,7 @@ void UIRoot::ShowTransLoading() {
   m_LoadingBg->hit = true;
   m_LoadingSignTweener.Kill();
   m_LoadingSign->SetEnabled(true);
-  m_LoadingSignTweener = Spin(m_LoadingSign->node(), kSpinSeconds);
+  m_LoadingSignTweener = Spin(m_LoadingSign->node(), kSpinSeconds, 1);
 }
 
 void UIRoot::CloseLoading(bool fade) {
@@ -226,17 +235,16 @@ void UIRoot::CloseLoading(bool fade) {
 void UIRoot::ShowFloatingText(const std::string& text) {
   engine::Node* plate = m_FloatingBg->node();
   m_FloatingText->SetText(text);
-  const float width = std::min(m_FloatingText->PreferredWidth(), m_FloatingText->node()->size.x);
-  plate->size = Vec2{width, m_FloatingText->PreferredHeight()} + Vec2{kFloatPadding, kFloatPadding};
+  plate->size =
+      Vec2{m_FloatingText->PreferredWidth(), m_FloatingText->PreferredHeight()} + Vec2{kFloatPadding, kFloatPadding};
   plate->position = floatingStart_;
   m_FloatingBg->color.a = m_FloatingText->color.a = 1;
 
-  // The fade is slow at first, to leave time for reading.
   m_FloatingTweener.Kill();
   m_FloatingTweener = tween::Sequence(this)
                           .Append(tween::LocalMoveY(plate, kFloatHeight, kFloatSeconds))
-                          .Join(tween::Fade(m_FloatingBg, 0, kFloatSeconds).SetEase(Ease::InExpo))
-                          .Join(tween::Fade(m_FloatingText, 0, kFloatSeconds).SetEase(Ease::InExpo));
+                          .Join(tween::Fade(m_FloatingBg, 0, kFloatSeconds))
+                          .Join(tween::Fade(m_FloatingText, 0, kFloatSeconds));
 }
 
 void UIRoot::ShowFloatingText(TextID id) { ShowFloatingText(LanguageManager::GetText(static_cast<int>(id))); }
@@ -333,9 +341,17 @@ void UIRoot::StopShake() {
   m_RegionResolutionTran->position = {};
 }
 
-void UIRoot::ShowWeakGuide(engine::Node* element) { ShowWeakGuide(GameFactory::UIPointConvert(element)); }
+void UIRoot::ShowWeakGuide(engine::Node* element) {
+  // Pointing into the office or a scene, it goes just above them, under the windows that open over them.
+  const engine::Node* scenes = m_GameRectMask2D->node();
+  const bool onScene = LiesWithin(element, scenes) && scenes->Parent() == m_WeakGuide->Parent();
+  PointAt(GameFactory::UIPointConvert(element), onScene ? scenes->SiblingIndex() + 1 : weakGuideIndex_);
+}
 
-void UIRoot::ShowWeakGuide(Vec2 position) {
+void UIRoot::ShowWeakGuide(Vec2 position) { PointAt(position, weakGuideIndex_); }
+
+void UIRoot::PointAt(Vec2 position, int layer) {
+  m_WeakGuide->SetSiblingIndex(layer);
   m_WeakGuide->position = position;
   m_WeakGuide->SetActive(true);
 }

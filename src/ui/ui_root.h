@@ -77,6 +77,7 @@ class UIRoot : public engine::Component {
   engine::Ref<engine::Text> m_RightBottomText;
   engine::Ref<engine::Node> m_MissionPanel;
   std::vector<engine::Ref<engine::Node>> m_WindowPanels;  // by Depth
+  engine::Ref<engine::GraphicRaycaster> m_GraphicRaycast;
   engine::Ref<Guide> m_Guide;
   engine::Ref<engine::Node> m_GetClueEffect;
   engine::Ref<engine::Text> m_DebugText;
@@ -104,6 +105,8 @@ class UIRoot : public engine::Component {
   void Init();
   void FitScreen();
   void PrepareOverlays();
+  // `layer` is the marker's place among its siblings.
+  void PointAt(engine::Vec2 position, int layer);
   void OnSaveDataError(const std::string& fileName);
   engine::Tween FadeLoadTextIn(float seconds);
   GetClueEffect* CopyEffect();
@@ -117,4 +120,5 @@ class UIRoot : public engine::Component {
   engine::Tween shakeTweener;
   engine::Vec2 popStartScale_;
   engine::Vec2 floatingStart_;
+  int weakGuideIndex_ = 0;  // Its place above the windows, for a marker on one of them.
 };

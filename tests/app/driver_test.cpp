@@ -83,6 +83,14 @@ TEST_F(Driving, BadCommandsFailAndOnlyActionsAreRecorded) {
   EXPECT_THAT(recorded, ElementsAre("wait 0.25", "drag 1 2 3.5 4", "key m", "type two words"));
 }
 
+TEST_F(Driving, SolveStopsAsSoonAsItsTargetCanBeTapped) {
+  EXPECT_THAT(Run("solve 1 until Bell"), HasSubstr(R"("reached":true,"finished":0,"taps":0)"));
+  EXPECT_THAT(Run("solve 1 until Desk/Bell"), HasSubstr(R"("reached":true)"));
+  for (const char* bad : {"solve 1 until", "solve 1 3 4", "solve 1 until Bell again"}) {
+    EXPECT_FALSE(RunCommand(Game(), album, bad).ok) << bad;
+  }
+}
+
 TEST_F(Driving, TheGameCanRestartItselfAndQuit) {
   platform::CurrentHost().preferences.SetInt("kept", 7);
   platform::CurrentHost().exit = platform::Host::Exit::kRestart;
@@ -92,6 +100,22 @@ TEST_F(Driving, TheGameCanRestartItselfAndQuit) {
   engine::Quit();
   Wait(0.1);
   EXPECT_THAT(Run("targets"), HasSubstr("the game has quit"));
+}
+
+class DrivingACase : public GameFixture {
+ protected:
+  void SetUp() override { Start(); }
+  std::string Run(const std::string& line) { return RunCommand(Game(), album, line).json; }
+
+  solve::Album album;
+};
+
+TEST_F(DrivingACase, SolveCanStopDeepInACase) {
+  // A target is named by whole steps of its path.
+  EXPECT_THAT(Run("solve 1 30 until arlour/Iron"), HasSubstr(R"("reached":false,"finished":0,"taps":30)"));
+  EXPECT_THAT(Run("solve 1 until Parlour/Iron"), HasSubstr(R"("reached":true,"finished":0)"));
+  EXPECT_TRUE(CanTap("Iron"));
+  EXPECT_THAT(Run("solve 0"), HasSubstr(R"("ok":true,"errors":0,"finished":0,"taps":0)"));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -148,16 +151,51 @@ TEST_F(SaveFiles, TheAccountRecordIsWrittenEncryptedAndPrivateOnTheFirstChange) 
   EXPECT_EQ(UserData::GetData(true).idName, "林");
 }
 
-TEST_F(SaveFiles, TheAccountRecordTakesPlainJsonAndSurvivesACutFile) {
+TEST_F(SaveFiles, TheAccountRecordTakesPlainJsonAndKeepsADamagedFileAside) {
   WriteSave("quorvia/quorvia.data", R"({"gameTotalTime":30})");
   UserData::GetData().AddTotalTime(5);
   const std::string stored = ReadSave("quorvia/quorvia.data");
   EXPECT_NE(stored.front(), '{');
   EXPECT_EQ(UserData::GetData(true).gameTotalTime, 35);
+  EXPECT_EQ(Logged("", LogLevel::kError), 0);
 
-  WriteSave("quorvia/quorvia.data", stored.substr(0, 30));
-  EXPECT_FALSE(UserData::ParseData());
-  EXPECT_EQ(UserData::GetData(true).gameTotalTime, 0);
+  int reports = 0;
+  for (const std::string& damaged : {stored.substr(0, 30), std::string(R"({"gameTotalTime":"half)"), std::string()}) {
+    WriteSave("quorvia/quorvia.data", damaged);
+    // The game goes on from an empty record, and its first play time replaces the file, but not the copy.
+    EXPECT_EQ(UserData::GetData(true).gameTotalTime, 0);
+    EXPECT_EQ(Logged("quorvia.data is damaged", LogLevel::kError), ++reports);
+    UserData::GetData().AddTotalTime(5);
+    EXPECT_EQ(UserData::GetData(true).gameTotalTime, 5);
+    EXPECT_EQ(platform::ReadFile(folders.state + "/damaged/quorvia/quorvia.data"), damaged);
+  }
+  EXPECT_EQ(Logged("", LogLevel::kError), reports);
+}
+
+// The flushes of the account record's files, counted on their way to the kernel. Rename-over-an-old-file makes some
+// file systems write the data soon anyway, so a look at the cache afterwards could not tell.
+std::atomic<int> accountFlushes{0};
+
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+  std::array<char, 256> path{};
+  const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+  const ssize_t size = readlink(link.c_str(), path.data(), path.size() - 1);
+  if (size > 0 && text::Contains(std::string_view(path.data(), size), "/quorvia/")) ++accountFlushes;
+  return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
+
+namespace {
+
+TEST_F(SaveFiles, ThePlayTimeReachesTheDiskBeforeItReplacesTheRecord) {
+  UserData::GetData().SetIDName("林");
+  for (int step = 1; step <= 3; ++step) {
+    const int before = accountFlushes;
+    UserData::GetData().AddTotalTime(5);
+    EXPECT_EQ(accountFlushes - before, 1) << step;
+  }
+  EXPECT_EQ(UserData::GetData(true).gameTotalTime, 15);
 }
 
 }  // namespace

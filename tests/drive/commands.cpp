@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "drive/solve/player.h"
+#include "drive/solve/screen.h"
 #include "platform/log.h"
 
 namespace {
@@ -40,6 +41,16 @@ class Arguments {
   }
 
   bool AtEnd() { return (stream_ >> std::ws).eof(); }
+  // Takes the next word if it is this one.
+  bool Take(std::string_view word) {
+    if (AtEnd()) return false;
+    const std::streampos at = stream_.tellg();
+    std::string next;
+    if (stream_ >> next && next == word) return true;
+    stream_.clear();
+    stream_.seekg(at);
+    return false;
+  }
 
   // Passes the last argument on once it is known to be the last, so that a mistyped command does nothing.
   template <class T>
@@ -92,7 +103,20 @@ void Run(Driver& driver, solve::Album& album, Arguments& arguments, Json& answer
     if (command == "review") {
       player.Review(arguments.Last(number));
     } else {
-      player.Solve(number, arguments.AtEnd() ? solve::Player::kNoLimit : arguments.Last(arguments.Number<int>()));
+      // solve N [TAPS] [until TARGET]
+      int taps = solve::Player::kNoLimit;
+      bool until = arguments.Take("until");
+      if (!until && !arguments.AtEnd()) {
+        taps = arguments.Number<int>();
+        until = arguments.Take("until");
+      }
+      const std::string target = until ? arguments.Text() : arguments.Last(std::string());
+      player.Solve(number, taps, target);
+      if (!target.empty()) {
+        solve::Screen screen(driver);
+        screen.Look();
+        answer["reached"] = screen.FindPath(target) != nullptr;
+      }
     }
     answer["finished"] = solve::FinishedCases();
     answer["taps"] = driver.Taps() - tapsBefore;

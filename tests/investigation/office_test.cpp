@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "game/game_data_manager.h"
+#include "investigation/detective_room_panel.h"
 #include "investigation/window_case_back.h"
 #include "missions/mission_exit.h"
 #include "missions/script.h"
 #include "support/scene_fixture.h"
+#include "ui/init_panel.h"
+#include "ui/ui_root.h"
 #include "ui/windows/window_end.h"
 #include "ui/windows/window_gift.h"
 #include "ui/windows/window_unlock_tip.h"
@@ -21,6 +27,20 @@ class OfficeTest : public SceneFixture {
  protected:
   OfficeTest() { Boot(); }
 };
+
+// The scene is drawn depth first, later children in front.
+bool DrawnBefore(const engine::Node* back, const engine::Node* front) {
+  const auto from_top = [](const engine::Node* node) {
+    std::vector<const engine::Node*> chain;
+    for (; node; node = node->Parent()) chain.insert(chain.begin(), node);
+    return chain;
+  };
+  const auto backs = from_top(back);
+  const auto fronts = from_top(front);
+  const auto [b, f] = std::ranges::mismatch(backs, fronts);
+  if (b == backs.end() || f == fronts.end()) return b == backs.end();
+  return (*b)->SiblingIndex() < (*f)->SiblingIndex();
+}
 
 TEST_F(OfficeTest, EachStoryStepPlaysOnceAndThenLeavesTheMapFree) {
   struct Beat {
@@ -72,6 +92,29 @@ TEST_F(OfficeTest, EachStoryStepPlaysOnceAndThenLeavesTheMapFree) {
     }
     Tap("MapImage/Btn_Close");
   }
+}
+
+TEST_F(OfficeTest, ThePointerAndTheLabelsStayUnderTheWindowsOverTheOffice) {
+  WriteAll({"S6135"});
+  EnterOffice(3);
+  EXPECT_THAT(ReadAll(), ElementsAre("S6135"));
+  engine::Node* pointer = UIRoot::Instance()->m_WeakGuide.get();
+  const engine::Node* office = InitPanel::Instance()->m_DetectivePanel->node();
+  ASSERT_TRUE(pointer->ActiveInHierarchy());
+  EXPECT_TRUE(DrawnBefore(office->Find("CaseFile"), pointer));
+
+  Tap("Gift");
+  const engine::Node* gift = Window_Gift::GetWindow()->node();
+  for (const engine::Node* mark : {pointer, office->Find("MoreLabel"), office->Find("GiftLabel")}) {
+    EXPECT_TRUE(DrawnBefore(mark, gift)) << mark->name;
+  }
+  Tap("Window_Gift/Frame/Btn_Close");
+  EXPECT_TRUE(pointer->ActiveInHierarchy());
+
+  // Pointing at a window, it stays in front of it.
+  Tap("Gift");
+  UIRoot::Instance()->ShowWeakGuide(gift->Find("Frame/Btn_Get"));
+  EXPECT_TRUE(DrawnBefore(gift, pointer));
 }
 
 TEST_F(OfficeTest, TheLastCallWaitsForAPlayerWhoLeftBeforeIt) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/component_types.h"
 #include "engine/bundles/bundle.h"
 #include "engine/engine_fixture.h"
 #include "platform/files.h"
@@ -15,7 +16,7 @@ constexpr const char* kRoom = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox
 class PackerTest : public EngineTest {
  protected:
   // The problems, one to a line.
-  std::string Pack(const std::string& yaml) {
+  std::string Pack(const std::string& yaml, const engine::Types& types = engine::Types()) {
     platform::ReplaceFile(folder / "content/case02/art/Room.svg", kRoom);
     platform::ReplaceFile(folder / "content/case02/templates/scene.yaml", yaml);
     platform::ReplaceFile(folder / "content/common/templates/parts/tag.yaml",
@@ -24,7 +25,7 @@ class PackerTest : public EngineTest {
     content.root = folder / "content";
     content.knownIds[engine::IdKind::Text] = {"SYS1"};
     pack::CompilePictures(content);
-    pack::CompileTemplates(content, engine::Types());
+    pack::CompileTemplates(content, types);
     pack::WriteBundles(content, folder / "data");
     std::string problems;
     for (const std::string& problem : content.problems) problems += problem + "\n";
@@ -83,6 +84,49 @@ TEST_F(PackerTest, ADamagedBundleIsNamedAndGivesNothing) {
   flipped[bytes.find("templates/Scene") + 24] ^= 0x55;
   EXPECT_FALSE(engine::Bundle::FromBytes("flipped", flipped)->Load<engine::Template>("Scene"));
   EXPECT_THAT(TakeErrors(), HasSubstr("'templates/Scene' is damaged"));
+}
+
+// Rooms of a scene, each a node under the top one.
+std::string Scene(std::initializer_list<const char*> rooms) {
+  std::string yaml = "Mission2:\n  children:\n";
+  for (const char* room : rooms) yaml += room;
+  return yaml;
+}
+
+constexpr const char* kStreet =
+    "    MainPanel:\n      PanelBase: {}\n      children:\n        ToHall: {size: [60, 60], click: Hall.Btn_Open}\n";
+constexpr const char* kHall =
+    "    Hall:\n      PanelBase: {}\n      children:\n        ToCellar: {size: [60, 60], click: Cellar.Btn_Open}\n"
+    "        Back: {size: [60, 60], click: Btn_Close}\n";
+// Going further in is no way out.
+constexpr const char* kHallWithoutBack =
+    "    Hall:\n      PanelBase: {}\n      children:\n        ToCellar: {size: [60, 60], click: Cellar.Btn_Open}\n";
+constexpr const char* kCellar =
+    "    Cellar:\n      PanelBase: {}\n      children:\n        Back: {size: [60, 60], click: Btn_Close}\n";
+constexpr const char* kLoft =
+    "    Loft:\n      PanelBase: {}\n      children:\n        Back: {size: [60, 60], click: Btn_Close}\n";
+constexpr const char* kCloseUp =
+    "    Drawer:\n      PopBase: {}\n      children:\n        Shut: {size: [60, 60], click: Btn_Close}\n";
+
+TEST_F(PackerTest, RefusesARoomThatNothingOpensThatTrapsThePlayerOrThatOpensBehindItsDoor) {
+  engine::Types types;
+  RegisterComponentTypes(types);
+  const std::pair<std::string, std::string> cases[] = {
+      {Scene({kStreet, kHall, kCellar}), ""},
+      {Scene({kStreet, kHall, kCellar, kLoft}), ":16: nothing opens Loft"},
+      {Scene({kStreet, kHall, kCellar, kCloseUp}), ":16: nothing opens Drawer"},
+      {Scene({kStreet, kHallWithoutBack, kCellar}), ":7: the player cannot leave Hall"},
+      {Scene({kStreet, kCellar, kHall}), ":7: Cellar is listed before Hall, which opens it"},
+  };
+  for (const auto& [yaml, problem] : cases) {
+    const std::string problems = Pack(yaml, types);
+    if (problem.empty()) {
+      EXPECT_EQ(problems, "");
+    } else {
+      EXPECT_THAT(problems, HasSubstr("content/case02/templates/scene.yaml" + problem)) << yaml;
+      EXPECT_EQ(std::ranges::count(problems, '\n'), 1) << problems;
+    }
+  }
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ TEST_F(PicturesTest, ProblemsNameTheirLineAndReason) {
       {R"(<g id="a"><use href="#a"/><use href="#a"/></g>)", "inside itself"},
       {R"(<use data-sprite="Me" href="#sprite:Me"/>)", "inside itself"},
       {"<g>", "not well-formed"},
+      {R"(<use href="#block" style="--wod:#543;--w:4"/>)", "nothing reads the variable --wod"},
   };
   for (const auto& [body, reason] : cases) {
     EXPECT_THAT(ReadRoom("\n\n" + body).problems,

@@ -122,8 +122,11 @@ TEST_F(StoryTest, MistakesAreRefusedWithFileLineAndReason) {
       {"+ porter G2001 1202", "+ porter G2001", "  1202:", "nothing that the player can reach grants the clue 1202"},
       {"+ porter G2001 1202", "+ porter 1202", "  G2001:", "nothing that the player can reach grants the guess G2001"},
       {"+ porter G2001 1202", "+ G2001 1202", "  1202:", "the player never meets Role1201"},
-      {"+ porter G2001 1202", "+ porter G2001 1202\n    > S1",
-       "  S6052:", "a paragraph with a call cannot grant clues"},
+      {"+ porter G2001 1202", "+ porter G2001 1202\n    > S1", "+ porter",
+       "a paragraph with a call cannot grant clues"},
+      {"+ porter G2001 1202", "+ porter G2001 1299", "+ porter", "unknown clue '1299'"},
+      {"+ porter G2001 1202", "+ porter G2009 1202", "+ porter", "unknown guess 'G2009'"},
+      {"      porter 7:", "      > S1\n      porter 7:", "> S1", "unknown paragraph 'S1'"},
       {"answer: G2001", "answer: dunnage", "- by:", "the culprit Role1003 is not in the line-up"},
       {"answer: G2001", "answer: porter", "case:", "the case cannot be closed"},
       {"goal: 1201", "goal: 1201\n    picture: Nothing", "  2001:", "the bundle mission2 has no picture 'Nothing'"},
@@ -135,6 +138,9 @@ TEST_F(StoryTest, MistakesAreRefusedWithFileLineAndReason) {
     EXPECT_THAT(content.problems,
                 testing::Contains(HasSubstr("case02/case.yaml:" + std::to_string(line) + ": " + reason)));
   }
+  // Named from the content's folder, as templates are.
+  EXPECT_THAT(content.problems.front(),
+              testing::StartsWith(std::filesystem::path(folder.Path()).filename().string() + "/case02/case.yaml:"));
 }
 
 TEST_F(StoryTest, AClueThatOnlyItsOwnChatGrantsIsOutOfReachButADraftIsLeftAlone) {

@@ -123,7 +123,13 @@ TEST_F(Files, ArchivesRoundTripAndOtherProgramsReadThem) {
     EXPECT_EQ(archive->Read("empty"), "");
     EXPECT_EQ(archive->Read("raw"), "b\0c"s);
     EXPECT_FALSE(archive->Read("missing"));
+    ASSERT_TRUE(archive->Extract("图/a.txt", folder / "out/a.txt", 2048));
+    EXPECT_EQ(ReadFile(folder / "out/a.txt"), std::string(5000, 'a'));
   }
+  ASSERT_TRUE(WriteZipOfFiles(folder / "files.zip", {{"deep/a", folder / "out/a.txt"}}, kFixedZipTime));
+  EXPECT_EQ(ZipReader::OpenFile(folder / "files.zip")->Read("deep/a"), std::string(5000, 'a'));
+  EXPECT_FALSE(WriteZipOfFiles(folder / "files.zip", {{"gone", folder / "missing"}}, kFixedZipTime));
+  EXPECT_TRUE(ZipReader::OpenFile(folder / "files.zip")->Contains("deep/a"));
   ASSERT_TRUE(WriteZip(file, {}));
   const auto empty = ZipReader::OpenFile(file);
   EXPECT_TRUE(empty && empty->Names().empty());
@@ -137,6 +143,12 @@ TEST_F(Files, DamagedArchivesAreRefused) {
   std::string error;
   EXPECT_FALSE(ZipReader::OpenMemory(bytes)->Read("note", &error));
   EXPECT_THAT(error, HasSubstr("note"));
+
+  // Extracted in pieces, the entry fails its sum only at the end: the file it would replace is kept.
+  ReplaceFile(folder / "note", "the maid");
+  EXPECT_THAT(ZipReader::OpenMemory(bytes)->Extract("note", folder / "note", 4).error, HasSubstr("note"));
+  EXPECT_EQ(ReadFile(folder / "note"), "the maid");
+  EXPECT_EQ(ListFolder(folder.Path()).size(), 2U);  // the archive's folder and the note, and no half-written file
 }
 
 TEST_F(Files, TheDatabaseBindsValuesAndReportsFailures) {

@@ -1,3 +1,4 @@
+#include "core/assets/asset_bundle_manager.h"
 #include "core/settings.h"
 #include "sdk/event_center.h"
 #include "sdk/game_tools.h"
@@ -61,6 +62,19 @@ TEST_F(Sdk, StartsOnceAndThenCountsPlayTimeAndTheBackKey) {
   EXPECT_EQ(steps, "acx");
   Restart();
   EXPECT_EQ(Tools::GameTotalTime(), 15);
+}
+
+TEST_F(Sdk, TheFontWaitKeepsTheChineseFaceThatComesWithACase) {
+  Settings::Override("TimeSources", R"({"needsNetwork":false})");
+  QSDK* sdk = QSDK::Instance();
+  const engine::TaskHandle init = engine::StartGlobalRoutine(AssetBundleManager::Instance().Init());
+  ASSERT_TRUE(RunUntil([&] { return !init.IsRunning(); }));
+  Wait(1);
+  EXPECT_FALSE(sdk->font);
+  AssetBundleManager::Instance().LoadABAsync("mission1prefabs", [] {});
+  ASSERT_TRUE(RunUntil([&] { return sdk->font != nullptr; }));
+  EXPECT_EQ(sdk->font->name, "HanSans");
+  EXPECT_THAT(sdk->font->family, testing::StartsWith("Noto Sans CJK"));
 }
 
 TEST_F(Sdk, TheEventBusKeysByNameAndSkipsTheDead) {

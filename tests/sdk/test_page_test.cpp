@@ -19,6 +19,12 @@ TEST_F(SdkTestPage, ItsOutputFollowsARewardedVideoAndAReminder) {
     EXPECT_EQ(Page::Output(), output);
   }
 
+  Page::Btn_ShowBanner();
+  EXPECT_TRUE(AdManager::Instance().isShowBanner);
+  Page::Btn_HideBanner();
+  EXPECT_FALSE(AdManager::Instance().isShowBanner);
+  EXPECT_EQ(Page::Output(), "隐藏底部广告");
+
   LocalNotification::SendTestNotification();
   Game().Desktop().on_reminder_clicked(999);
   Wait(0.1);

@@ -5,9 +5,11 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <map>
 
 #include "core/json_util.h"
 #include "core/settings.h"
+#include "core/text.h"
 #include "local/web_services.h"
 #include "platform/process.h"
 #include "sdk/game_tools.h"
@@ -133,6 +135,56 @@ TEST_F(TrustedTime, TheChainGoesRoundPastBadSourcesAndStopsAtAgreement) {
   Step(10);
   EXPECT_FALSE(Host().http.Busy());
   EXPECT_EQ(*order, "aeerbaeerb");
+}
+
+// Which two sources agree first depends on the order in which the chain asks them.
+TEST_F(TrustedTime, TheOnlineListsAreAskedInTheirOrderRoundAndRound) {
+  const std::map<std::string, std::string> replies = {{"Taobao", R"({"data":{"t":"1700000000123"}})"},
+                                                      {"QQVideo", "<root><t>1700000000</t></root>"},
+                                                      {"Suning", R"({"currentTime":1700000000123})"},
+                                                      {"Quorvia", R"({"time":1700000000})"},
+                                                      {"Google", "1700000000"},
+                                                      {"Akamai", "1700000000"}};
+  const struct {
+    const char* language;
+    std::vector<std::string> asked;  // a lap and one more failed, then two that agree
+  } cases[] = {
+      {"zh", {"Taobao", "QQVideo", "Suning", "first", "second", "Akamai", "Taobao", "QQVideo", "Suning"}},
+      {"en", {"Google", "Akamai", "second", "Taobao", "QQVideo", "Suning", "first", "Google", "Akamai", "second"}},
+  };
+  const std::string online = platform::ReadFile("content/settings/online/TimeSources.json").value_or("");
+  ASSERT_FALSE(online.empty());
+  for (const auto& [language, asked] : cases) {
+    device.language = language;
+    Restart();
+    TimeSources sources = QuorVia::Core::JsonUtil::FromJson<TimeSources>(online).value_or(TimeSources());
+    sources.ntpUrl_cn.clear();
+    sources.ntpUrl_en.clear();
+    // Each source becomes a path on loopback, named by its kind, or for the game's own by "first" or "second".
+    const auto kinds = std::make_shared<std::map<std::string, std::string>>();
+    for (std::vector<HttpTimeSource>* list : {&sources.http_cn, &sources.http_en}) {
+      for (HttpTimeSource& source : *list) {
+        const std::string label = source.kind != "Quorvia"                ? source.kind
+                                  : text::Contains(source.url, "/first/") ? "first"
+                                                                          : "second";
+        (*kinds)[label] = source.kind;
+        source.url = server.Address() + "/" + label;
+      }
+    }
+    // Requests come one at a time, so the handler needs no lock.
+    const auto order = std::make_shared<std::vector<std::string>>();
+    const size_t failing = asked.size() - 2;
+    server.Route("GET", "/*", [=](const local::Request& request) {
+      const std::string label = order->emplace_back(request.path.substr(1));
+      // An unreadable page, which the client does not ask for again as it would after an error status.
+      return Reply{200, order->size() <= failing ? "<html>" : replies.at(kinds->at(label))};
+    });
+    Start(sources);
+    ASSERT_TRUE(RunUntil(Tools::IsGetServerTime)) << language;
+    EXPECT_EQ(Tools::GetNowTimeStamp(), 1'700'000'000);
+    Step(10);
+    EXPECT_EQ(*order, asked) << language;
+  }
 }
 
 TEST_F(TrustedTime, AFailedNtpPassIsRepeatedAfterASecond) {

@@ -7,6 +7,7 @@
 namespace {
 
 using Q_SDK::ZipHelper;
+using namespace std::string_literals;
 
 class Zips : public CoreFixture {
  protected:
@@ -79,6 +80,22 @@ TEST_F(Zips, AMissingOrCutArchiveIsALoggedFailure) {
   platform::ReplaceFile(archive, platform::ReadFile(archive)->substr(0, 50));
   EXPECT_NE(UnZip(archive), "");
   EXPECT_EQ(Logged("==解压错误:", platform::LogLevel::kError), 2);
+}
+
+TEST_F(Zips, TwoAtOnceKeepTheirOwnPathsAndCallbacks) {
+  platform::WriteZip(archive, {{"Setting", std::string(5000, 'a')}});
+  std::vector<std::string> heard;
+  for (const char* folder : {"one", "two"}) {
+    ZipHelper::AsyncUnZip(archive, folders.saves + "/" + folder, [&heard, folder](bool ok, const std::string&) {
+      heard.push_back(folder + (ok ? ""s : "!"));
+    });
+  }
+  ZipHelper::AsyncUnZip(root / "missing.zip", folders.saves + "/three",
+                        [&](bool ok, const std::string&) { heard.push_back(ok ? "three" : "three!"); });
+  ASSERT_TRUE(RunUntil([&] { return heard.size() == 3; }));
+  EXPECT_THAT(heard, testing::UnorderedElementsAre("one", "two", "three!"));
+  for (const char* folder : {"one/Setting", "two/Setting"}) EXPECT_EQ(ReadSave(folder), std::string(5000, 'a'));
+  EXPECT_EQ(Logged("==解压错误:", platform::LogLevel::kError), 1);
 }
 
 TEST_F(Zips, AFilterPicksEntriesUntilOneMatchesOnlyByItsFolder) {

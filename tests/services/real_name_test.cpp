@@ -3,11 +3,13 @@
 #include <mutex>
 
 #include "core/http_client.h"
+#include "core/storage/file_util.h"
 #include "platform/host.h"
 #include "platform/store_login.h"
 #include "sdk/native_bridge.h"
 #include "sdk/servertime/get_server_time.h"
 #include "sdk/tools.h"
+#include "services/cloud/cos_mgr.h"
 #include "services/realname/auth_data.h"
 #include "services/realname/authentication_asset.h"
 #include "services/realname/authentication_flow.h"
@@ -110,6 +112,20 @@ TEST_F(RealName, FailuresLeaveTheWindowOpenAndSaveNothing) {
   ExpectNoTraceOf(kSlowAdult);
 }
 
+TEST_F(RealName, AKeyThatIsNotHexFailsTheCheckAndLeavesNothingBehind) {
+  Open();
+  const AuthenticationAsset& asset = *AuthenticationAsset::GetConfig();
+  Client::SetKeys("not-hex", asset.appID, asset.bizId);
+  Submit(kSampleMinor);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("hex digits")));
+  EXPECT_TRUE(Shows("请检查您的网络"));
+
+  Client::SetKeys(asset.secretKey, asset.appID, asset.bizId);
+  Submit(kSampleAdult);
+  EXPECT_EQ(passes, 1);
+  EXPECT_EQ(AuthData::GetIDNumber(), kSampleAdult);
+}
+
 TEST_F(RealName, APendingResultIsPolledBehindTheLoadingDialog) {
   Open();
   Submit(kSlowAdult, 1);
@@ -164,6 +180,33 @@ TEST_F(RealName, TheStoreCanVouchForThePlayer) {
   EXPECT_FALSE(Flow::isNonage());
 }
 
+TEST_F(RealName, WithItsAppInstalledTheStoreVerifiesThePlayerAndKeepsTheCloudRecordOut) {
+  for (const bool installed : {false, true}) {
+    Stop();
+    Begin();
+    platform::CurrentHost().preferences.DeleteAll();
+    passes = 0;
+    ServiceSettings::Get().storeAppInstalled = installed;
+    Flow::Init(nullptr, false, "client");
+    CosMgr::Instance().Init(CosMgr::CosProjectName::selvor, QuorVia::Core::FileUtil::PersistentPath("quorvia"),
+                            CosMgr::CosRegionType::CN);
+    Flow::CheckGetUser();
+    Wait(0.5);
+    EXPECT_EQ(AuthData::IsGetCosUser(), !installed);
+
+    Flow::ShowAuthenticationPop([this] { ++passes; }, true);
+    Wait(0.1);
+    EXPECT_EQ(passes, installed ? 1 : 0);
+    EXPECT_EQ(CanTap("Btn_IDcheck"), !installed);
+    EXPECT_EQ(Flow::isAuth(), installed);
+  }
+  // The engine's router serves the flow's canvas too.
+  engine::Node* own = Flow::RootTransform()->FindDescendant("EventSystem");
+  own->SetActive(true);
+  Wait(0.1);
+  EXPECT_FALSE(own->ActiveSelf());
+}
+
 TEST_F(RealName, ABuildThatAsksForNoNameOpensNoWindow) {
   Begin();
   ServiceSettings::Get().carriesMaxModule = true;
@@ -178,6 +221,11 @@ TEST_F(RealName, AgesComeOnlyFromWellFormedNumbers) {
   EXPECT_EQ(Pop_NonageTip::CalculateAge(kSlowAdult), 35);
   for (const char* bad : {"", "910000199001010005", "910000199002300003", "100000199001010004"}) {
     EXPECT_EQ(Pop_NonageTip::CalculateAge(bad), 0) << bad;
+    EXPECT_FALSE(*bad && Logged(bad)) << bad;
+  }
+  for (const char* cause :
+       {"its check character is wrong", "its characters 7 to 14 are not a date", "it names no region"}) {
+    EXPECT_TRUE(Logged(std::string("CheckChinaIDCardNumber 身份证校验失败 ") + cause)) << cause;
   }
   EXPECT_EQ(id_number::Age("910000200710150000"), 18);
   EXPECT_EQ(id_number::Age("910000200710160000"), 17);
@@ -250,11 +298,14 @@ TEST_F(RealName, TheSettingsAreAskedForUntilTheyComeAndNoLongerOnceThePlayerIsVe
   Begin();
   const auto heard = std::make_shared<std::atomic<int>>(0);
   const auto up = std::make_shared<std::atomic<bool>>(false);
-  Server().Route("GET", "/api/get_authentication_setting.php", [heard, up](const local::Request&) {
+  const auto hexKey = std::make_shared<std::atomic<bool>>(false);
+  Server().Route("GET", "/api/get_authentication_setting.php", [heard, up, hexKey](const local::Request&) {
     ++*heard;
     if (!*up) return local::Reply{.status = 503};
+    const std::string key = *hexKey ? "00112233445566778899aabbccddeeff" : "not-hex";
     return local::Reply{.body = R"({"data":[{"name":"other","appID":"theirs"},)"
-                                R"({"name":"universal","appID":"downloaded","secretKey":"k","bizId":"b"}]})"};
+                                R"({"name":"universal","appID":"downloaded","secretKey":")" +
+                                key + R"(","bizId":"b"}]})"};
   });
   const auto appId = [] {
     Client::InitConfig();
@@ -271,9 +322,14 @@ TEST_F(RealName, TheSettingsAreAskedForUntilTheyComeAndNoLongerOnceThePlayerIsVe
   *up = true;
   Wait(3);
   EXPECT_EQ(*heard, 2 * kRequestsPerRound + 1);
+  EXPECT_EQ(appId(), builtIn);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not 32 hex digits")));
+  *hexKey = true;
+  AuthenticationAsset::DownloadSettings();
+  Wait(0.5);
   EXPECT_EQ(appId(), "downloaded");
   Wait(10);
-  EXPECT_EQ(*heard, 2 * kRequestsPerRound + 1);
+  EXPECT_EQ(*heard, 2 * kRequestsPerRound + 2);
 
   *up = false;
   *heard = 0;

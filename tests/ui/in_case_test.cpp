@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "game/game_data_manager.h"
 #include "investigation/analysis/window_analyze.h"
 #include "investigation/detective_room_panel.h"
+#include "missions/mission_manager.h"
 #include "support/scene_fixture.h"
 #include "ui/guide.h"
 #include "ui/init_panel.h"
@@ -9,6 +12,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using InCaseTest = SceneFixture;
 using Data = GameDataManager;
 
@@ -36,6 +40,33 @@ TEST_F(InCaseTest, EveryStepOfTheLowEnergyTutorialHasItsButtonUnderTheHole) {
     EXPECT_EQ(Data::HP(), 40);
     EXPECT_FALSE(Guide::Instance()->node()->ActiveSelf());
     Tap("Window_Store/Frame/Btn_Close");
+  }
+}
+
+// Its talk would replace the tutorial's first paragraph, and the tutorial would not come back in that run.
+TEST_F(InCaseTest, TheLowEnergyTutorialWaitsForTheTalkOfARoomThatIsFadingIn) {
+  for (const bool later_room : {false, true}) {
+    SCOPED_TRACE(later_room);
+    Boot();
+    WriteAll({"S1", "S2"});
+    const auto run_low = [] {
+      Data::SaveSetting("ShowGuideHP", "0");
+      Data::SetHP(10);
+    };
+    if (!later_room) run_low();  // The tick's first step comes as the street starts to fade in.
+    EnterScene(
+        "'MainPanel': {'PanelOpenChatBase': {'m_ParagraphId': 'S1', 'm_IsSave': false}},"
+        "'Room': {'active': false, 'PanelOpenChatBase': {'m_IsDrakOpenClose': [true, true], 'm_ParagraphId': 'S2'}}");
+    if (later_room) {
+      ASSERT_THAT(ReadAll(), ElementsAre("S1"));
+      run_low();
+      MissionManager::Instance().OpenPanel(MissionManager::Instance().GetPanelByName("Room"));
+      Data::Instance().attackTimer = 0;  // The once-a-second step comes in the fade's first frame.
+      Wait(0.1);
+      ASSERT_FALSE(MissionManager::Instance().GetPanelByName("Room")->IsOpen);
+    }
+    EXPECT_THAT(ReadAll(), ElementsAre(later_room ? "S2" : "S1", "S5001"));
+    EXPECT_EQ(Guide::Instance()->m_GuideName, "S5001");
   }
 }
 

@@ -87,10 +87,12 @@ TEST_F(TitleTest, DeletingALoadedCaseLeavesNoneOfItsFiles) {
   EXPECT_TRUE(Data::IsGuideOk());
   EXPECT_EQ(Data::LastMission(), 1);
 
+  Data::SetLastMission(kMissionCount - 1);
+  ToTitle();
+  EXPECT_TRUE(CanTap("Btn_Delete"));
   Data::SetLastMission(kMissionCount);
-  Data::SaveWatchChatData("S6004");
-  DeleteProgress();
-  EXPECT_TRUE(Data::GetWatchChatData("S6004")) << "with every case solved there is nothing to delete";
+  ToTitle();
+  EXPECT_FALSE(CanTap("Btn_Delete")) << "with every case solved there is no case to restart";
 
   Window_Start::Btn_ClearLvData(0, true);
   EXPECT_FALSE(Saved("Mission1"));

@@ -1,5 +1,6 @@
 #include "engine/engine_fixture.h"
 #include "ui/widgets/play_frame_by_sprites.h"
+#include "ui/widgets/progress_bar.h"
 #include "ui/widgets/scroll_flow.h"
 #include "ui/widgets/ui_image_animation.h"
 
@@ -120,3 +121,24 @@ TEST_F(CarouselTest, ATappedItemSlidesToTheCentreAndInFrontOfItsNeighbours) {
 }
 
 }  // namespace
+
+using ProgressBarTest = EngineTest;
+
+TEST_F(ProgressBarTest, HidingAMaskedBarHidesItsBackgroundAndMaskButNotItsNode) {
+  engine::Node* node = engine::Node::Create("Bar");
+  auto* background = node->Add<engine::Image>();
+  auto* bar = node->Add<ProgressBar>();
+  bar->m_BarImage = engine::Node::Create("Fill", node)->Add<engine::Image>();
+  engine::Node* mask = engine::Node::Create("Mask", node);
+  mask->Add<engine::Image>();
+
+  bar->SetActive(false);
+  EXPECT_TRUE(node->ActiveSelf());
+  EXPECT_FALSE(background->IsEnabled());
+  EXPECT_FALSE(bar->m_BarImage->node()->ActiveSelf());
+  EXPECT_FALSE(mask->ActiveSelf());
+  bar->SetActive(true);
+  EXPECT_TRUE(background->IsEnabled());
+  EXPECT_TRUE(bar->m_BarImage->node()->ActiveSelf());
+  EXPECT_TRUE(mask->ActiveSelf());
+}

@@ -4,6 +4,7 @@
 #include "engine/bundles/bundle.h"
 #include "ui/game_loading.h"
 #include "ui/guide.h"
+#include "ui/screen_fit.h"
 #include "ui/shell_fixture.h"
 #include "ui/sound_manager.h"
 #include "ui/store/window_store.h"
@@ -117,7 +118,41 @@ TEST_F(WindowsTest, TheDesignFitsEveryScreen) {
     EXPECT_EQ(ui.m_UIRectMask2D->IsEnabled(), !screen.wide);
     ui.SetUIRectMask2DEnabled(false);
     EXPECT_EQ(ui.m_UIRectMask2D->IsEnabled(), screen.pad);
+    // The title's own canvas fits itself too; none of these is held upright.
+    EXPECT_EQ(ScreenAdaptCtrl::IsPad(), screen.pad);
+    EXPECT_NEAR(ScreenAdaptCtrl::FullScreenSize().x, screen.fullWidth, 0.1);
+    EXPECT_NEAR(ScreenAdaptCtrl::ScreenAspect(), screen.pixels.x / screen.pixels.y, 1e-4);
   }
+}
+
+TEST_F(WindowsTest, OverlaysRiseFadeAndTurnAtTheirOwnPace) {
+  ToTitle();
+  UIRoot& ui = *UIRoot::Instance();
+  const std::string longest(90, 'W');
+  ui.ShowFloatingText(longest);
+  engine::Node* plate = ui.m_FloatingBg->node();
+  // Wider than the text's own box: the plate is sized to the words.
+  EXPECT_GT(plate->size.x, ui.m_FloatingText->node()->size.x);
+  EXPECT_NEAR(plate->size.x, ui.m_FloatingText->PreferredWidth() + 50, 0.5);
+  Wait(1.5);
+  EXPECT_NEAR(ui.m_FloatingBg->color.a, 0.25, 0.03) << "halfway, three quarters of the fade are done";
+
+  ui.ShowLoadText("…", 2);
+  Wait(1);
+  EXPECT_NEAR(ui.m_LoadText->color.a, 0.5, 0.03);
+  Wait(1.1);
+  ui.HideLoadText(2);
+  Wait(1);
+  EXPECT_NEAR(ui.m_LoadText->color.a, 0.5, 0.03);
+  Wait(1.1);
+
+  ui.ShowTransLoading();
+  Wait(1);
+  EXPECT_NEAR(ui.m_LoadingSign->node()->rotation, -180, 4);
+  Wait(2);
+  EXPECT_NEAR(ui.m_LoadingSign->node()->rotation, -360, 0.1) << "one turn, and no more";
+  ui.CloseLoading(false);
+  EXPECT_FALSE(ui.m_LoadingSign->IsEnabled());
 }
 
 TEST_F(WindowsTest, AWindowIsKeptUntilDestroyedAndStaysInItsLayer) {
@@ -165,7 +200,13 @@ TEST_F(WindowsTest, TheLanguageButtonGoesRoundAndTextsFollow) {
 
 TEST_F(WindowsTest, TheCreditsCanOnlyBeClosedWhenTheyHaveRolled) {
   ToTitle();
-  Window_End::OpenWindow()->OpenTyep(0);
+  Window_End::OpenWindow()->OpenTyep(2);
+  ASSERT_TRUE(CanTap("Window_End/Btn_Close"));
+  // Opened again over its last page, it starts from the first.
+  Window_End::OpenWindow();
+  EXPECT_FALSE(CanTap("Window_End/Btn_Close"));
+  EXPECT_EQ(Window_End::GetWindow()->m_Content->position.y, 0);
+  Window_End::GetWindow()->OpenTyep(0);
   Wait(24.8);
   EXPECT_FALSE(CanTap("Window_End/Btn_Close"));
   Wait(0.4);

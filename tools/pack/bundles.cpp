@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
 #include "cache.h"
+#include "core/text.h"
 #include "destination.h"
 #include "engine/bundles/bundle.h"
 #include "engine/bundles/bundle_format.h"
 #include "platform/crypto.h"
+#include "platform/drawing/fonts.h"
 #include "platform/files.h"
 #include "platform/zip.h"
 #include "stages.h"
@@ -83,6 +85,19 @@ std::map<std::string, Archive> Gather(const Content& content) {
   return archives;
 }
 
+// content/common/fonts/NAME.txt names the family of the font NAME, which the bundle "font" carries.
+void AddFonts(Content& content, Archive& archive) {
+  const platform::Fonts fonts;
+  for (const fs::path& file : content.Files(fs::path("common") / "fonts", ".txt")) {
+    const std::string family(text::Trim(platform::ReadFile(file).value_or("")));
+    if (fonts.FileOf(family).empty()) {
+      content.Refuse(content.Shown(file), "the font family '" + family + "' is not installed");
+      continue;
+    }
+    archive.texts.push_back({EntryName<engine::Font>(file.stem()), family});
+  }
+}
+
 platform::Status Write(Archive archive, const fs::path& path, const fs::path& stampPath) {
   std::vector<platform::ZipEntry> entries = std::move(archive.texts);
   entries.push_back({std::string(format::kIndex), archive.index.ToJson()});
@@ -121,6 +136,7 @@ void ReadSettings(Content& content, const std::string& name) {
 
 void WriteBundles(Content& content, const fs::path& out) {
   std::map<std::string, Archive> gathered = Gather(content);
+  AddFonts(content, gathered["font"]);
   std::vector<std::pair<std::string, Archive>> archives(std::move_iterator(gathered.begin()),
                                                         std::move_iterator(gathered.end()));
   std::vector<platform::Status> results(archives.size());

@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "core/mission_name.h"
 #include "destination.h"
 #include "engine/scene/template_loader.h"
+#include "scene_links.h"
 #include "stages.h"
 #include "template_expander.h"
 
@@ -19,6 +21,25 @@ class CheckingLoader final : public engine::TemplateLoader {
     content_.Refuse(at.where.empty() ? content_.templates.at(name_).root.where : at.where, reason);
   }
 
+  engine::Node* ResolveNode(const Value& path) override {
+    engine::Node* node = TemplateLoader::ResolveNode(path);
+    if (node) links.references.push_back({Here(), node});
+    return node;
+  }
+
+  void ResolveEvent(engine::Event& event, const Value& calls) override {
+    for (const Value& call : Items(calls, false)) {
+      const size_t before = event.bindings.size();
+      TemplateLoader::ResolveEvent(event, call);
+      if (event.bindings.size() == before) continue;
+      const engine::Event::Binding& bound = event.bindings.back();
+      const size_t open = bound.name.find('(');
+      std::string argument = open == std::string::npos ? "" : bound.name.substr(open + 1);
+      if (!argument.empty()) argument.pop_back();
+      links.calls.push_back({Here(), bound.target.get(), bound.name.substr(0, open), argument});
+    }
+  }
+
   void Mention(engine::IdKind kind, const Value& ids) override {
     for (const Value& id : Items(ids, false)) {
       if (id.text.empty()) continue;
@@ -29,7 +50,15 @@ class CheckingLoader final : public engine::TemplateLoader {
     }
   }
 
+  SceneLinks links;
+
  private:
+  // The node whose fields are being read.
+  const engine::Node* Here() {
+    Value self = Value::Scalar(".");
+    return TemplateLoader::ResolveNode(self);
+  }
+
   // Whether `other` is sure to be open whenever this template is used.
   bool CanRelyOn(const std::string& other) const {
     if (other == bundle_ || other == kBuiltIn) return true;
@@ -72,6 +101,15 @@ void ReadWritten(Content& content) {
   }
 }
 
+// A case's scene, as the game opens it.
+bool IsScene(const std::string& name, const std::string& bundle) {
+  for (int number = 1; number <= kMissionCount; ++number) {
+    if (name == ToString(MissionOfNumber(number)) && bundle == "mission" + std::to_string(number) + "prefabs")
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CompileTemplates(Content& content, const engine::Types& types) {
@@ -84,7 +122,9 @@ void CompileTemplates(Content& content, const engine::Types& types) {
   for (auto& [name, tree] : expanded) {
     Content::TemplateEntry& entry = content.templates.at(name);
     entry.root = std::move(tree);
-    CheckingLoader(content, types, name, entry.bundle).Build(name, entry.root);
+    CheckingLoader loader(content, types, name, entry.bundle);
+    const std::unique_ptr<engine::Node> built = loader.Build(name, entry.root);
+    if (IsScene(name, entry.bundle)) CheckRooms(content, *built, entry.root, loader.links, types);
   }
 }
 

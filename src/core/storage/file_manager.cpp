@@ -22,15 +22,10 @@ struct SaveState {
   std::set<std::string> reportedAsDamaged;
 };
 
-// The game will take the save for missing and write over it, so this copy is the only way back to it.
 void KeepDamagedSave(const std::string& fileName, const std::string& path) {
-  if (!engine::Global<SaveState>().reportedAsDamaged.insert(fileName).second) return;
-  const std::string copy = platform::CurrentHost().folders.state + "/damaged/" + fileName;
-  const std::optional<std::string> bytes = platform::ReadFile(path);
-  if (platform::FileExists(copy) && platform::ReadFile(copy) != bytes) platform::MovePath(copy, copy + ".1");
-  const platform::Status kept = platform::ReplaceFile(copy, bytes.value_or(""));
-  platform::LogError("The save " + path + " is damaged; " +
-                     (kept ? "a copy is kept as " + copy : "no copy could be kept: " + kept.error));
+  if (engine::Global<SaveState>().reportedAsDamaged.insert(fileName).second) {
+    text_file::KeepDamaged("The save", fileName, path);
+  }
 }
 
 void RefuseFromNowOn(const std::string& fileName, const std::string& evidence) {

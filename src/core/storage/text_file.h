@@ -15,5 +15,9 @@ bool Succeeded(const platform::Status& status, platform::LogLevel level);
 std::optional<std::string> Read(const std::string& path, platform::LogLevel level);
 bool WriteWithMark(const std::string& path, std::string_view text, platform::LogLevel level);
 void Delete(const std::string& path, platform::LogLevel level);
+// For a file that the game is about to take for missing and so write over: copies it to the state folder's "damaged/"
+// under `name`, the only way back to it, and logs one error that begins with `what`. An earlier copy with other bytes
+// becomes ".1".
+void KeepDamaged(std::string_view what, const std::string& name, const std::string& path);
 
 }  // namespace text_file

@@ -18,13 +18,6 @@ constexpr const char* kFile = "quorvia/quorvia.data";
 
 std::string_view KeyOrDefault(std::string_view key) { return key.empty() ? CipherKeys::Get().account : key; }
 
-void Write(const UserData& record, bool flush) {
-  const std::optional<std::string> text = UserData::AesEncrypt_ECB(JsonUtil::ToJson(record, false, kFile));
-  text_file::Succeeded(text ? platform::ReplaceFile(UserData::FilePath(), *text, {.flush = flush, .owner_only = true})
-                            : platform::Status::Failure("the account key is not a valid AES key"),
-                       platform::LogLevel::kWarning);
-}
-
 }  // namespace
 
 UserData& UserData::GetData(bool reload) {
@@ -34,14 +27,26 @@ UserData& UserData::GetData(bool reload) {
 }
 
 std::optional<UserData> UserData::ParseData() {
-  std::optional<std::string> text = FileUtil::ReadFileByPath(FilePath());
-  if (!text->starts_with('{')) text = AesDecrypt_ECB(*text);
-  return text ? JsonUtil::FromJson<UserData>(*text, kFile) : std::nullopt;
+  const std::string path = FilePath();
+  const std::string stored = FileUtil::ReadFileByPath(path);
+  if (stored.empty() && !platform::FileExists(path)) return std::nullopt;
+  const std::optional<std::string> text = stored.starts_with('{') ? stored : AesDecrypt_ECB(stored);
+  std::optional<UserData> record = text ? JsonUtil::FromJson<UserData>(*text, kFile) : std::nullopt;
+  // Within seconds the play-time step writes an empty record over it: the name, the number and the play time.
+  if (!record) text_file::KeepDamaged("The account record", kFile, path);
+  return record;
 }
 
 std::string UserData::FilePath() { return FileUtil::PersistentPath(kFile); }
 
-void UserData::Save() const { Write(*this, true); }
+// Flushed before the rename, also for the play time every few seconds, so that a power cut leaves the old record or
+// the new one and never an empty file.
+void UserData::Save() const {
+  const std::optional<std::string> text = AesEncrypt_ECB(JsonUtil::ToJson(*this, false, kFile));
+  text_file::Succeeded(text ? platform::ReplaceFile(FilePath(), *text, {.owner_only = true})
+                            : platform::Status::Failure("the account key is not a valid AES key"),
+                       platform::LogLevel::kWarning);
+}
 
 void UserData::SetTkId(std::string value) {
   tkId = std::move(value);
@@ -62,8 +67,7 @@ void UserData::AddTotalTime(int seconds) {
   if (seconds <= 0) return;
   gameTotalTime =
       static_cast<int>(std::min<std::int64_t>(std::int64_t{gameTotalTime} + seconds, std::numeric_limits<int>::max()));
-  // This runs every few seconds of play, too often to wait for the disk.
-  Write(*this, false);
+  Save();
 }
 
 std::optional<std::string> UserData::AesEncrypt_ECB(std::string_view text, std::string_view key) {

@@ -16,6 +16,7 @@ struct UserData {
 
   // An empty record when the file is missing or damaged. The reference stays valid for the run.
   static UserData& GetData(bool reload = false);
+  // Nothing for a missing file. A damaged one also gives nothing, after an error and a copy in the state folder.
   static std::optional<UserData> ParseData();
   static std::string FilePath();
   void Save() const;

@@ -27,13 +27,21 @@ struct TextAsset {
   std::string text;
 };
 
+// A typeface by the family name that the text library sets it in. The faces are the system's own: a bundle that
+// carried Chinese in full would weigh tens of megabytes.
+struct Font {
+  std::string name;
+  std::string family;
+};
+
 struct Template;
 using Sound = platform::Sound;
 
-// The four kinds of asset. Null means none.
+// The five kinds of asset. Null means none.
 using SpritePtr = std::shared_ptr<const Sprite>;
 using TextAssetPtr = std::shared_ptr<const TextAsset>;
 using TemplatePtr = std::shared_ptr<const Template>;
 using SoundPtr = std::shared_ptr<const Sound>;
+using FontPtr = std::shared_ptr<const Font>;
 
 }  // namespace engine

@@ -96,6 +96,13 @@ std::optional<TextAsset> ReadAsset(const Bundle::Contents& contents, const std::
 }
 
 template <>
+std::optional<Font> ReadAsset(const Bundle::Contents& contents, const std::string& name, const std::string& entry) {
+  std::optional<std::string> family = contents.archive->Read(entry);
+  if (!family || family->empty()) return std::nullopt;
+  return Font{name, *std::move(family)};
+}
+
+template <>
 std::optional<Template> ReadAsset(const Bundle::Contents& contents, const std::string& name, const std::string& entry) {
   std::optional<Value> root = Value::FromJson(contents.archive->Read(entry).value_or(""));
   if (!root) return std::nullopt;
@@ -228,6 +235,7 @@ ENGINE_ASSET_KIND(Sprite);
 ENGINE_ASSET_KIND(TextAsset);
 ENGINE_ASSET_KIND(Template);
 ENGINE_ASSET_KIND(Sound);
+ENGINE_ASSET_KIND(Font);
 #undef ENGINE_ASSET_KIND
 
 }  // namespace engine

@@ -24,8 +24,8 @@ class Bundle {
   explicit Bundle(std::shared_ptr<Contents> contents);
 
   const std::string& Name() const;
-  // T is Sprite, TextAsset, Template or Sound. Null, silently, when the bundle has no such asset; null with an error
-  // logged when it is damaged. Assets stay good after their bundle is let go.
+  // T is Sprite, TextAsset, Template, Sound or Font. Null, silently, when the bundle has no such asset; null with an
+  // error logged when it is damaged. Assets stay good after their bundle is let go.
   template <class T>
   std::shared_ptr<const T> Load(std::string_view name) const;
   template <class T>

@@ -22,5 +22,8 @@ template <>
 inline constexpr std::string_view kFolder<Template> = "templates/";
 template <>
 inline constexpr std::string_view kFolder<Sound> = "sounds/";
+// The entry holds the family's name.
+template <>
+inline constexpr std::string_view kFolder<Font> = "fonts/";
 
 }  // namespace engine::bundle_format

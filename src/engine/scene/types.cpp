@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ Types::Types() {
   Add<Button>("Button");
   Add<Canvas>("Canvas");
   Add<CanvasGroup>("CanvasGroup");
+  Add<GraphicRaycaster>("GraphicRaycaster");
   Add<GridLayout>("GridLayout");
   Add<Image>("Image");
   Add<InputField>("InputField");

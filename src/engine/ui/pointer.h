@@ -48,6 +48,11 @@ struct WheelHandler {
 
 // The nodes of all graphics under a point that take hits, front to back.
 std::vector<Node*> RaycastAll(Vec2 world);
+// A canvas's hit test, for code that passes a click on by hand.
+class GraphicRaycaster : public Component {
+ public:
+  std::vector<Node*> Raycast(Vec2 world) const { return RaycastAll(world); }
+};
 // Delivers a click to the node, or to its nearest ancestor that takes clicks.
 void ForwardClick(Node* node, const PointerEvent& event);
 

@@ -50,6 +50,8 @@ void M4MainPanel::Open() {
   MarkOpen();
   GameDataManager::Instance().IsRole2Main = true;
   ResumeCase();
+  // Again, as the step just taken may have opened what resets it.
+  GameDataManager::Instance().IsRole2Main = true;
   ClueGet();
 }
 

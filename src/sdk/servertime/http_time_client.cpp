@@ -1,5 +1,7 @@
 #include "sdk/servertime/http_time_client.h"
 
+#include <memory>
+
 #include <pugixml.hpp>
 
 #include "core/http_client.h"
@@ -61,10 +63,12 @@ std::int64_t Parser::Parse(std::string_view kind, std::string_view body) {
 }
 
 void Parser::RequestTimeAsync(const HttpTimeSource& source, engine::Action action) {
-  QuorVia::Core::HttpClient::Get(source.url, [source, action = std::move(action)](const QuorVia::Core::HttpRet& reply) {
-    const std::int64_t reqTimeStamp = reply.isOk() ? Parse(source.kind, reply.text()) : 0;
-    if (reqTimeStamp > 0) ServerTimeUtil::AddTime(source.url, reqTimeStamp);
-    engine::Call(action);
+  const auto request = std::make_shared<RequestParseTime>(
+      RequestParseTime{._url = source.url, .kind = source.kind, ._action = std::move(action)});
+  QuorVia::Core::HttpClient::Get(request->_url, [request](const QuorVia::Core::HttpRet& reply) {
+    request->reqTimeStamp = reply.isOk() ? Parse(request->kind, reply.text()) : 0;
+    if (request->reqTimeStamp > 0) ServerTimeUtil::AddTime(request->_url, request->reqTimeStamp);
+    engine::Call(request->_action);
   });
 }
 

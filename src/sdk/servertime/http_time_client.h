@@ -12,10 +12,16 @@ namespace Q_SDK {
 // Asks the HTTP time sources one after another, round and round, until the time is agreed.
 class HttpTimeClient {
  public:
+  // One request to one source.
   class RequestParseTime {
    public:
     // `action` runs when the request is over, whatever came of it.
     static void RequestTimeAsync(const HttpTimeSource& source, engine::Action action);
+
+    std::string _url;
+    std::string kind;  // chooses the parser
+    engine::Action _action;
+    std::int64_t reqTimeStamp = 0;  // 0 while there is no reply, or for one that could not be read
 
     // Each gives the first ten digits of the reply's value, and 0 for a reply that it cannot read.
     static std::int64_t Parse(std::string_view kind, std::string_view body);

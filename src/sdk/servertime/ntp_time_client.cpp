@@ -1,7 +1,10 @@
 #include "sdk/servertime/ntp_time_client.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -27,12 +30,16 @@ constexpr std::uint64_t kMilliseconds = 1000;
 constexpr float kPauseBetweenPasses = 1;
 
 std::uint64_t BigEndianWord(std::string_view packet, size_t at) {
-  std::uint64_t word = 0;
-  for (const char byte : packet.substr(at, sizeof(std::uint32_t))) word = word << 8 | static_cast<unsigned char>(byte);
-  return word;
+  std::uint32_t word = 0;
+  std::memcpy(&word, packet.data() + at, sizeof word);
+  return std::endian::native == std::endian::little ? NTPTimeClient::RequestNtp::swapEndian(word) : word;
 }
 
 }  // namespace
+
+std::uint32_t NTPTimeClient::RequestNtp::swapEndian(std::uint32_t x) {
+  return (x & 0xFFU) << 24 | (x & 0xFF00U) << 8 | (x >> 8 & 0xFF00U) | x >> 24;
+}
 
 std::int64_t NTPTimeClient::RequestNtp::ReadTime(std::string_view reply) {
   if (reply.size() < kPacketBytes) return -kSecondsFrom1900To1970;
@@ -41,23 +48,32 @@ std::int64_t NTPTimeClient::RequestNtp::ReadTime(std::string_view reply) {
   return std::llrint(static_cast<double>(milliseconds) / kMilliseconds) - kSecondsFrom1900To1970;
 }
 
-std::optional<std::int64_t> NTPTimeClient::RequestNtp::GetTime(const std::string& url, int port, std::string* error) {
+bool NTPTimeClient::RequestNtp::GetTime(const std::string& url) {
   std::string request(kPacketBytes, '\0');
   request[0] = kVersion3Client;
-  const std::optional<std::string> reply = platform::ExchangeDatagram(url, port, request, kTimeoutMilliseconds, error);
-  if (!reply) return std::nullopt;
-  return ReadTime(*reply);
+  const std::optional<std::string> reply = platform::ExchangeDatagram(url, port, request, kTimeoutMilliseconds, &error);
+  if (!reply) {
+    if (error.empty()) error = "no reply";
+    return false;
+  }
+  NTPTime = ReadTime(*reply);
+  return true;
 }
 
+void NTPTimeClient::RequestNtp::RequestTime() { GetTime(ntpUrl); }
+
 void NTPTimeClient::RequestNtp::AsyncStart(const std::string& url, int port, engine::Action callBack) {
-  platform::CurrentHost().dispatcher.RunDetached([=](const platform::Dispatcher::Mailbox& post) {
-    std::string error;
-    const std::optional<std::int64_t> time = GetTime(url, port, &error);
-    post([=] {
-      Log::i(time ? fmt::format("===NTPServer:[{}], NTPTime:[{}]", url, *time)
-                  : fmt::format("====NTPServer:[{}], {}", url, error));
-      if (time > 0) ServerTimeUtil::AddTime(url, *time);
-      engine::Call(callBack);
+  ntpUrl = url;
+  this->port = port;
+  this->callBack = std::move(callBack);
+  // The thread works on its own copy and hands it back whole; the log and the table are the main thread's.
+  platform::CurrentHost().dispatcher.RunDetached([query = *this](const platform::Dispatcher::Mailbox& post) mutable {
+    query.RequestTime();
+    post([query] {
+      Log::i(query.error.empty() ? fmt::format("===NTPServer:[{}], NTPTime:[{}]", query.ntpUrl, query.NTPTime)
+                                 : fmt::format("====NTPServer:[{}], {}", query.ntpUrl, query.error));
+      if (query.NTPTime > 0) ServerTimeUtil::AddTime(query.ntpUrl, query.NTPTime);
+      engine::Call(query.callBack);
     });
   });
 }
@@ -68,7 +84,7 @@ void NTPTimeClient::GetTimeAsync() {
   const std::vector<std::string>& servers = Tools::IsChinese() ? sources.ntpUrl_cn : sources.ntpUrl_en;
   const auto pending = std::make_shared<size_t>(servers.size());
   for (const std::string& server : servers) {
-    RequestNtp::AsyncStart(server, sources.ntpPort, [pending] {
+    RequestNtp().AsyncStart(server, sources.ntpPort, [pending] {
       if (--*pending == 0 && !GetServerTime::IsGetServerTime()) {
         DelayCallAction::Instance()->DelayStart(kPauseBetweenPasses, GetTimeAsync);
       }

@@ -43,6 +43,17 @@ Authentication::Args Signed(platform::HttpHeaders fields, std::string body) {
   return {Authentication::makeHeader(signature, timestamps), std::move(body)};
 }
 
+// A secret key that is not hex cannot encrypt. Then nothing is sent, and the caller hears of it as of a request that
+// failed, so that a window waiting for the answer does not wait for good.
+std::optional<Authentication::Args> Build(const std::function<Authentication::Args()>& make) {
+  try {
+    return make();
+  } catch (const std::exception& error) {
+    Log::e(std::string("The real-name request cannot be made: ") + error.what());
+    return std::nullopt;
+  }
+}
+
 HttpClient::Callback Answer(Authentication::Callback callback, const char* failureLine) {
   return [callback = std::move(callback), failureLine](const Core::HttpRet& ret) {
     Authentication::Logs(ret.isOk() ? ret.text() : failureLine);
@@ -75,11 +86,12 @@ void Authentication::GetIdCard(Text name, Text cardID, Text ai, Callback callbac
                         ResponseData{.errcode = ResponseData::kRefusedLocally, .errmsg = "姓名或身份证号不正确"});
   }
   if (!InitConfig()) return;
-  const Args args = GetArgs(name, cardID, ai);
+  const std::optional<Args> args = Build([&] { return GetArgs(name, cardID, ai); });
+  if (!args) return engine::Call(callback, ResponseData{.errmsg = kRequestFailed});
   NativeLoadingDialog::ShowLoading();
   const std::string url = Address(ServiceSettings::Get().checkAddress + "/idcard/authentication/check",
                                   "/test/authentication/check/", testCode);
-  HttpClient::Post(url, args.body, Answer(std::move(callback), kRequestFailed), args.headers);
+  HttpClient::Post(url, args->body, Answer(std::move(callback), kRequestFailed), args->headers);
 }
 
 void Authentication::QueryIdCard(Text ai, Callback callback, Text testCode) {
@@ -94,11 +106,12 @@ void Authentication::QueryIdCard(Text ai, Callback callback, Text testCode) {
 
 void Authentication::Loginout(Text ai, Text pi, int bt, Text testCode) {
   if (!InitConfig()) return;
-  const Args args = GetArgs3(ai, pi, bt);
+  const std::optional<Args> args = Build([&] { return GetArgs3(ai, pi, bt); });
+  if (!args) return;
   const std::string url = Address(ServiceSettings::Get().queryAddress + "/behavior/collection/loginout",
                                   "/test/collection/loginout/", testCode);
   Logs("Post:" + url);
-  HttpClient::Post(url, args.body, Answer({}, kRequestFailed), args.headers);
+  HttpClient::Post(url, args->body, Answer({}, kRequestFailed), args->headers);
 }
 
 Authentication::Args Authentication::GetArgs(Text name, Text cardID, Text ai) {

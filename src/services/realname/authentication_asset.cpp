@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/settings.h"
 #include "engine/runtime.h"
+#include "platform/crypto.h"
 #include "services/quiet_json.h"
 #include "services/realname/auth_data.h"
 #include "services/realname/authentication.h"
@@ -17,6 +18,7 @@ namespace {
 using GameTag = AuthenticationAsset::GameTag;
 
 constexpr float kRetrySeconds = 3;
+constexpr size_t kSecretKeyBytes = 16;
 constexpr std::pair<GameTag, const char*> kEntryNames[] = {{GameTag::Halvet, "halvet"},
                                                            {GameTag::Prindol, "prindol"},
                                                            {GameTag::Ustrane, "ustrane"},
@@ -30,6 +32,19 @@ const AuthenticationCfg::DataItem* EntryFor(GameTag tag, const AuthenticationCfg
   return reply.data.empty() ? nullptr : &reply.data.front();
 }
 
+// Its hex digits are the AES-128 key of every request, so another text would fail every check.
+bool IsUsableSecretKey(const std::string& secretKey) {
+  const std::optional<std::string> key = platform::FromHex(secretKey);
+  return key && key->size() == kSecretKeyBytes;
+}
+
+void Keep(const AuthenticationCfg::DataItem& entry) {
+  if (!IsUsableSecretKey(entry.secretKey)) {
+    return Log::e("The downloaded real-name secret key is not 32 hex digits; the keys stay as they were");
+  }
+  QuorVia::Authentication::Authentication::SetKeys(entry.secretKey, entry.appID, entry.bizId);
+}
+
 void Download(GameTag tag, bool secondTry) {
   const auto answer = [=](const QuorVia::Core::HttpRet& ret) {
     if (!ret.isOk()) {
@@ -37,9 +52,7 @@ void Download(GameTag tag, bool secondTry) {
       return DelayCallAction::Instance()->DelayStart(kRetrySeconds, AuthenticationAsset::DownloadSettings);
     }
     const auto reply = ReadQuietly<AuthenticationCfg::RootName>(ret.text());
-    if (const AuthenticationCfg::DataItem* entry = reply ? EntryFor(tag, *reply) : nullptr) {
-      QuorVia::Authentication::Authentication::SetKeys(entry->secretKey, entry->appID, entry->bizId);
-    }
+    if (const AuthenticationCfg::DataItem* entry = reply ? EntryFor(tag, *reply) : nullptr) Keep(*entry);
   };
   QuorVia::Core::HttpClient::Get(ServiceSettings::Get().webHost + "/api/get_authentication_setting.php", answer);
 }
@@ -62,13 +75,4 @@ void AuthenticationAsset::DownloadSettings() {
 const AuthenticationCfg::DataItem* AuthenticationCfg::RootName::GetByName(const std::string& name) const {
   const auto found = std::ranges::find(data, name, &DataItem::name);
   return found == data.end() ? nullptr : &*found;
-}
-
-const AuthenticationWhite& AuthenticationWhite::Get() {
-  auto& list = engine::Global<std::optional<AuthenticationWhite>>();
-  if (!list) {
-    list = ReadQuietly<AuthenticationWhite>(Settings::Text("Cfg/AuthenticationWhiteList").value_or(""))
-               .value_or(AuthenticationWhite());
-  }
-  return *list;
 }

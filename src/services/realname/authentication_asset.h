@@ -60,11 +60,11 @@ struct AuthenticationWhiteListItem {
   }
 };
 
-// The built-in text "Cfg/AuthenticationWhiteList". It lets nobody through, listed or not.
+// The built-in text "Cfg/AuthenticationWhiteList", which the real-name window loads. It lets nobody through, listed or
+// not.
 struct AuthenticationWhite {
   std::vector<AuthenticationWhiteListItem> items;
 
-  static const AuthenticationWhite& Get();
   bool CheckIsInWhiteList(const std::string& /*idNumber*/, const std::string& /*name*/) const { return false; }
   void JsonFields(auto& field) { field("items", items); }
 };

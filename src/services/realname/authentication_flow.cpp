@@ -112,14 +112,20 @@ const std::string& Authentication_Flow::TapTapClientID() { return State()._tapta
 engine::Action& Authentication_Flow::EndCall() { return State()._endCall; }
 
 engine::Node* Authentication_Flow::RootTransform() {
-  if (!State()._root || State()._root->IsDoomed()) CreateRootTransform();
+  if (!State()._root || State()._root->IsDoomed()) {
+    CreateRootTransform();
+  } else if (State().root && engine::ActiveEventSystems() > 0) {
+    State().root->EventSystem()->SetActive(false);
+  }
   State()._root->SetActive(true);
   return State()._root;
 }
 
 void Authentication_Flow::CreateRootTransform() {
+  const bool another = engine::ActiveEventSystems() > 0;
   State().root = MakePrefab<AuthenticationRoot>("AuthenticationRoot", nullptr);
   State()._root = State().root->node();
+  State().root->EventSystem()->SetActive(!another);
 }
 
 void Authentication_Flow::DestroyRoot(bool remove) {

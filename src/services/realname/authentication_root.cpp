@@ -21,13 +21,15 @@ void AuthenticationRoot::Describe(engine::Type<AuthenticationRoot>& type) {
 }
 
 void AuthenticationRoot::Awake() {
-  // The engine's own input router serves every canvas, so a second one is never wanted.
-  _eventSystem->SetActive(false);
   auto* canvas = Get<engine::Canvas>();
   if (!canvas) return;
   const bool landscape = engine::ScreenSize().x > engine::ScreenSize().y;
   canvas->referenceResolution = landscape ? kLandscape : kPortrait;
   canvas->match = landscape ? 1 : 0;
+}
+
+void AuthenticationRoot::Update() {
+  if (_eventSystem->ActiveSelf() && 1 + engine::ActiveEventSystems() > 1) _eventSystem->SetActive(false);
 }
 
 void AuthenticationRoot::SetBackground(float alpha) {

@@ -9,6 +9,11 @@ class AuthenticationRoot : public engine::Component {
  public:
   static void Describe(engine::Type<AuthenticationRoot>& type);
   void Awake() override;
+  // Its own event system yields to any other.
+  void Update() override;
+
+  // For a scene without one; off wherever the engine's router runs.
+  engine::Node* EventSystem() const { return _eventSystem; }
 
   void SetBgColorBack() { SetBackground(1); }
   void SetBgColorHalfBack() { SetBackground(0.4F); }

@@ -32,14 +32,21 @@ std::optional<DateTime> BirthDate(std::string_view number) {
 
 }  // namespace
 
-bool IsValid(std::string_view number) {
-  if (!BirthDate(number) || std::ranges::count(kRegions, Digits(number, 0, 2)) == 0) return false;
+bool IsValid(std::string_view number) { return !Fault(number); }
+
+std::optional<std::string_view> Fault(std::string_view number) {
+  if (number.size() != kLength) return "it is not 18 characters long";
+  if (!BirthDate(number)) return "its characters 7 to 14 are not a date";
+  if (std::ranges::count(kRegions, Digits(number, 0, 2)) == 0) return "it names no region";
   size_t sum = 0;
   for (size_t i = 0; i < kWeights.size(); ++i) {
-    if (number[i] < '0' || number[i] > '9') return false;
+    if (number[i] < '0' || number[i] > '9') return "its first 17 characters are not all digits";
     sum += static_cast<size_t>((number[i] - '0') * kWeights[i]);
   }
-  return text::ToLower(number).back() == kCheckCharacters[sum % kCheckCharacters.size()];
+  if (text::ToLower(number).back() != kCheckCharacters[sum % kCheckCharacters.size()]) {
+    return "its check character is wrong";
+  }
+  return std::nullopt;
 }
 
 int Age(std::string_view number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ inline constexpr const char* kSampleAdult = "910000199001010004";
 inline constexpr const char* kSampleMinor = "910000201506150002";
 
 bool IsValid(std::string_view number);
+// Why the number is not valid, without the number itself; nothing when it is.
+std::optional<std::string_view> Fault(std::string_view number);
 // In whole years, by the device's clock and zone. 0 when the number holds no date.
 int Age(std::string_view number);
 

@@ -62,7 +62,7 @@ void Allow(const engine::Action& closeAction) {
 void Pop_NonageTip::Describe(engine::Type<Pop_NonageTip>& type) { type.Field("Btn_Know", &Pop_NonageTip::Btn_Know); }
 
 int Pop_NonageTip::CalculateAge(const std::string& number) {
-  return Pop_Authentication::CheckChinaIDCardNumberFormat(number) ? id_number::Age(number) : 0;
+  return !number.empty() && Pop_Authentication::CheckChinaIDCardNumberFormat(number) ? id_number::Age(number) : 0;
 }
 
 void Pop_NonageTip::IfNeedOpen(engine::Node* parent, engine::Action closeAction) {

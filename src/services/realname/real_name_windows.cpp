@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "core/log.h"
+#include "core/settings.h"
 #include "core/storage/user_data.h"
 #include "engine/scene/types.h"
 #include "platform/log.h"
 #include "sdk/native_bridge.h"
 #include "sdk/tools.h"
 #include "services/cloud/cos_mgr.h"
+#include "services/quiet_json.h"
 #include "services/realname/auth_data.h"
 #include "services/realname/authentication_asset.h"
 #include "services/realname/authentication_flow.h"
@@ -66,17 +68,33 @@ bool Pop_Authentication::CheckAuthenticationIsLegal(const std::string& name, con
     platform::LogInfo("=====>Authentication:还未成功实名认证过");
     return false;
   }
-  isInWhiteList() = AuthenticationWhite::Get().CheckIsInWhiteList(number, name);
+  isInWhiteList() = m_WhiteList().CheckIsInWhiteList(number, name);
   return true;
 }
 
-bool Pop_Authentication::CheckChinaIDCardNumberFormat(const std::string& number) { return id_number::IsValid(number); }
+bool Pop_Authentication::CheckChinaIDCardNumberFormat(const std::string& number) {
+  const std::optional<std::string_view> fault = id_number::Fault(number);
+  if (fault) Log::i("CheckChinaIDCardNumber 身份证校验失败 " + std::string(*fault));
+  return !fault;
+}
 
 bool& Pop_Authentication::isInWhiteList() {
   struct LastTest {
     bool passed = false;
   };
   return engine::Global<LastTest>().passed;
+}
+
+const AuthenticationWhite& Pop_Authentication::m_WhiteList() {
+  struct List {
+    std::optional<AuthenticationWhite> whiteList;
+  };
+  std::optional<AuthenticationWhite>& whiteList = engine::Global<List>().whiteList;
+  if (!whiteList) {
+    whiteList = ReadQuietly<AuthenticationWhite>(Settings::Text("Cfg/AuthenticationWhiteList").value_or(""))
+                    .value_or(AuthenticationWhite());
+  }
+  return *whiteList;
 }
 
 void Pop_Authentication::Awake() {
@@ -119,7 +137,7 @@ void Pop_Authentication::OnDestroy() {
 }
 
 void Pop_Authentication::OnBtn_IDcheckClick() {
-  isInWhiteList() = AuthenticationWhite::Get().CheckIsInWhiteList(idNumber, name);
+  isInWhiteList() = m_WhiteList().CheckIsInWhiteList(idNumber, name);
   if (isInWhiteList()) {
     AuthData::SaveAuthentication(name, idNumber);
     AuthData::SavePi("0");

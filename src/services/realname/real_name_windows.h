@@ -4,6 +4,7 @@
 
 #include "engine/ui/input_field.h"
 #include "services/realname/authentication.h"
+#include "services/realname/authentication_asset.h"
 #include "services/service_window.h"
 
 // Takes a name and an identity number, has them checked, and polls while the result is pending.
@@ -17,6 +18,8 @@ class Pop_Authentication : public SingleWindow<Pop_Authentication> {
                                          std::string& message);
   static bool CheckChinaIDCardNumberFormat(const std::string& number);
   static bool& isInWhiteList();
+  // The white list, loaded on first use into whiteList.
+  static const AuthenticationWhite& m_WhiteList();
 
   void Awake() override;
   void OnEnable() override;

@@ -17,5 +17,6 @@ void ProgressBar::SetActive(bool active) {
   engine::Node* mask = node()->Find("Mask");
   if (!mask || !mask->Get<engine::Image>()) return;
   mask->SetActive(active);
-  if (Get<engine::Image>()) node()->SetActive(active);
+  // The background alone: the bar's own node also holds the bar and the mask.
+  if (auto* background = Get<engine::Image>()) background->SetEnabled(active);
 }

@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 
-// Turns a spinner clockwise for ever.
-inline engine::Tween Spin(engine::Node* spinner, float secondsPerTurn) {
+// Turns a spinner clockwise, for ever unless it is given a number of turns.
+inline engine::Tween Spin(engine::Node* spinner, float secondsPerTurn, int turns = -1) {
   spinner->rotation = 0;
-  return engine::tween::Rotate(spinner, -360, secondsPerTurn, true).SetEase(engine::Ease::Linear).SetLoops(-1);
+  return engine::tween::Rotate(spinner, -360, secondsPerTurn, true).SetEase(engine::Ease::Linear).SetLoops(turns);
 }

@@ -28,6 +28,13 @@ void Window_End::Describe(engine::Type<Window_End>& type) {
   type.Handler("Btn_Link", &Window_End::Btn_Link);
 }
 
+void Window_End::Open() {
+  WindowBase::Open();
+  tween::Kill(this);
+  m_Content->position = {};
+  m_CloseBtn->SetActive(false);
+}
+
 void Window_End::OpenTyep(int type) {
   for (engine::Node* page : {m_Obj1, m_Obj2, m_Obj3}) page->SetActive(true);
   tween::Kill(this);

@@ -7,6 +7,8 @@ class Window_End : public Window<Window_End, WindowName::Window_End> {
  public:
   static void Describe(engine::Type<Window_End>& type);
 
+  // Back to the first page, still and without its close button, until a layout is chosen.
+  void Open() override;
   // 0 rolls through all three, 1 shows the second, anything else the last.
   void OpenTyep(int type);
 

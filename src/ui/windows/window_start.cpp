@@ -109,7 +109,9 @@ void Window_Start::Start() {
   GameAnalysis::SetAccount();
   GameAnalysis::SetUserLevel(1);
   m_ClearBtn->color.a = 0;
-  m_ClearBtn->node()->SetActive(GameDataManager::LastMission() > 0);
+  // With every case solved there is no current case left to restart.
+  const int chapter = GameDataManager::LastMission();
+  m_ClearBtn->node()->SetActive(chapter > 0 && chapter < kMissionCount);
   if (UIRoot::Instance()->IsPad) UIRoot::Instance()->ShowPadBorad();
   m_VerText->SetText("Ver:" + Q_SDK::Tools::GetAppVersion() + "_" + Q_SDK::Tools::GetAppVersionCode());
   m_DebugBtn->SetActive(false);

@@ -48,6 +48,20 @@ std::string Progress() {
   return print;
 }
 
+// The room, and the close-up over it, that a player is in: what an author looks for first when a case gets stuck.
+std::string Whereabouts() {
+  const MissionManager& missions = MissionManager::Instance();
+  std::string place;
+  for (const auto& room : missions.m_PanelCloseStacks) {
+    if (room) place = room->node()->Path();
+  }
+  if (place.empty() && missions.m_MissionNow) place = missions.m_MissionNow->node()->Path();
+  for (const auto& pop : missions.m_OpenedPops) {
+    if (pop) place += " under " + pop->node()->name;
+  }
+  return place.empty() ? "" : " in " + place;
+}
+
 }  // namespace
 
 int FinishedCases() {
@@ -71,9 +85,10 @@ void SkipCases(Driver& driver, int cases) {
 Player::Player(Driver& driver, Album& album)
     : screen_(driver), album_(album), patience_(driver.Seed() % 4 == 0 ? 0 : 60) {}
 
-bool Player::Solve(int cases, int taps) {
+bool Player::Solve(int cases, int taps, std::string_view until) {
   return PlayUntil(
       [&] {
+        if (!until.empty() && screen_.FindPath(until)) return true;
         if (FinishedCases() < cases) return false;
         if (cases >= kLastCase)
           return Data::GetWatchChatData("SA10024") &&
@@ -111,7 +126,8 @@ void Player::NoteProgress() {
     caseFile_.ForgetAttempts();
     explorer_.ForgetAttempts();
   }
-  if (++idleMoves_ > kMostIdleMoves) throw std::runtime_error("no progress on this screen: " + screen_.Describe());
+  if (++idleMoves_ > kMostIdleMoves)
+    throw std::runtime_error("no progress on this screen" + Whereabouts() + ": " + screen_.Describe());
 }
 
 bool Player::Settle() {

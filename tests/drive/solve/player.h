@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "drive/solve/album.h"
 #include "drive/solve/moves.h"
@@ -18,8 +19,9 @@ class Player {
   Player(Driver& driver, Album& album);
 
   // Until that many cases are finished and their last scene is over (after the tenth: the credits), or the taps are
-  // used up. True in the first case.
-  bool Solve(int cases, int taps = kNoLimit);
+  // used up, or sooner once `until` can be tapped (a target's path, or its end: "Shed/Safe"). True unless the taps
+  // ran out.
+  bool Solve(int cases, int taps = kNoLimit, std::string_view until = {});
   // Replays a finished case in the case review, from its start.
   void Review(int caseNumber);
 

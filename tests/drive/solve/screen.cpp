@@ -36,6 +36,15 @@ const Target* Screen::Find(const Node* within) const {
   return found;
 }
 
+const Target* Screen::FindPath(std::string_view path) const {
+  const auto named = [path](const Target& target) {
+    const std::string_view whole = target.path;
+    return whole.ends_with(path) && (whole.size() == path.size() || whole[whole.size() - path.size() - 1] == '/');
+  };
+  const auto found = std::ranges::find_if(std::views::reverse(targets_), named);
+  return found == std::views::reverse(targets_).end() ? nullptr : &*found;
+}
+
 const Target* Screen::Find(std::string_view call, const engine::Component* within) const {
   for (const Target& target : std::views::reverse(targets_)) {
     if (Calls(target, call) && (!within || IsWithin(target.node, within->node()))) return &target;

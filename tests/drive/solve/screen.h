@@ -33,6 +33,8 @@ class Screen {
 
   // The frontmost target at or under that node.
   const Target* Find(const engine::Node* within) const;
+  // The frontmost target whose path is `path` or ends with "/" and `path`.
+  const Target* FindPath(std::string_view path) const;
   // The frontmost button that makes this call: "Btn_Close", "Toggle_Sel(2)".
   const Target* Find(std::string_view call, const engine::Component* within = nullptr) const;
 

@@ -1,6 +1,7 @@
 #include "picture_library.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -13,12 +14,67 @@ constexpr int kLastFace = 7;
 // The late cases hide a portrait's own picture behind these faces, so each has to be a whole figure.
 constexpr int kFirstWholeFace = 5;
 
+constexpr std::string_view kVariable = "--";
+
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
+
+// "var(--hat-tone)" gives hat-tone, hat and tone: a name is read as $hat, {hat}, var(--hat) or var(--hat-tone).
+void AddWords(std::string_view text, std::set<std::string, std::less<>>& words) {
+  for (size_t at = 0; at < text.size();) {
+    if (!IsWordCharacter(text[at])) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < text.size() && IsWordCharacter(text[end])) ++end;
+    std::string_view word = text.substr(at, end - at);
+    while (word.starts_with('-')) word.remove_prefix(1);
+    words.emplace(word);
+    for (size_t dash; (dash = word.find('-')) != word.npos; word.remove_prefix(dash + 1))
+      words.emplace(word.substr(0, dash));
+    words.emplace(word);
+    at = end;
+  }
+}
+
+// Calls `declared` with each "--name" that a style sets, and `rest` with everything else that it holds.
+template <class Declared, class Rest>
+void ReadStyle(std::string_view style, Declared declared, Rest rest) {
+  for (size_t start = 0; start <= style.size();) {
+    const size_t end = std::min(style.find(';', start), style.size());
+    std::string_view entry = style.substr(start, end - start);
+    while (!entry.empty() && std::isspace(static_cast<unsigned char>(entry.front()))) entry.remove_prefix(1);
+    const size_t colon = entry.find(':');
+    if (entry.starts_with(kVariable) && colon != entry.npos) {
+      std::string_view name = entry.substr(kVariable.size(), colon - kVariable.size());
+      while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+      declared(name);
+      rest(entry.substr(colon + 1));
+    } else {
+      rest(entry);
+    }
+    start = end + 1;
+  }
+}
+
 void IndexElements(Drawing& drawing, pugi::xml_node node) {
+  for (const pugi::xml_attribute attribute : node.attributes()) {
+    const auto add = [&](std::string_view text) { AddWords(text, drawing.words); };
+    if (std::string_view(attribute.name()) == "style") {
+      ReadStyle(
+          attribute.value(), [](std::string_view) {}, add);
+    } else {
+      add(attribute.value());
+    }
+  }
+  if (node.type() == pugi::node_pcdata) AddWords(node.value(), drawing.words);
   if (const std::string id = node.attribute("id").value(); !id.empty() && !drawing.ids.emplace(id, node).second) {
     drawing.problems.push_back({drawing.LineOf(node), "the id \"" + id + "\" is used twice"});
   }
   if (node.attribute("data-sprite") || node.attribute("data-place")) drawing.marked.push_back(node);
-  for (pugi::xml_node child : node.children()) IndexElements(drawing, child);
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_element || child.type() == pugi::node_pcdata) IndexElements(drawing, child);
+  }
 }
 
 bool IsSymbol(pugi::xml_node node) { return std::string_view(node.name()) == "symbol"; }
@@ -98,6 +154,39 @@ PictureLibrary::PictureLibrary(const std::vector<fs::path>& kit_files) {
       drawing.problems.push_back({drawing.LineOf(element), "the kit already has a part \"" + id + "\", in " +
                                                                owner->second->path.filename().string()});
     }
+  }
+  for (const auto& drawing : kit_) CheckVariables(*drawing);
+}
+
+void PictureLibrary::CheckVariables(Drawing& drawing) const {
+  if (!drawing.root) return;
+  // A person's own file takes the looks that a scene gives them.
+  // A part of the kit finds its people from the picture that uses it, so what it gives them is not checked here.
+  std::vector<const Drawing*> readers{&drawing};
+  std::set<pugi::xml_node> unknown_people;
+  for (const auto& kit : kit_) readers.push_back(kit.get());
+  for (const pugi::xpath_node& use : drawing.root.select_nodes(".//use[starts-with(@href, '#person:')]")) {
+    const std::string_view link = use.node().attribute("href").value();
+    if (const auto person = FindSprite(link.substr(link.find(':') + 1), drawing)) {
+      readers.push_back(person->drawing);
+    } else {
+      unknown_people.insert(use.node());
+    }
+  }
+  const auto named = [&](std::string_view name) {
+    return std::ranges::any_of(readers, [name](const Drawing* reader) { return reader->words.contains(name); });
+  };
+  for (const pugi::xpath_node& styled : drawing.root.select_nodes("descendant-or-self::*[@style]")) {
+    const pugi::xml_node element = styled.node();
+    if (unknown_people.contains(element)) continue;
+    ReadStyle(
+        element.attribute("style").value(),
+        [&](std::string_view name) {
+          if (named(name)) return;
+          drawing.problems.push_back(
+              {drawing.LineOf(element), "nothing reads the variable --" + std::string(name) + ": is it misspelt?"});
+        },
+        [](std::string_view) {});
   }
 }
 

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <pugixml.hpp>
+#include <set>
 #include <string_view>
 
 #include "picture_source.h"
@@ -25,6 +26,8 @@ struct Drawing {
   pugi::xml_node root;  // Null when the file cannot be read.
   std::map<std::string, pugi::xml_node, std::less<>> ids;
   std::vector<pugi::xml_node> marked;  // The elements that name a sprite or a place, in drawing order.
+  // Every word of its attributes and texts but the names of the variables that its styles set: what it may read.
+  std::set<std::string, std::less<>> words;
   std::vector<PictureProblem> problems;
 };
 
@@ -48,6 +51,8 @@ class PictureLibrary {
   explicit PictureLibrary(const std::vector<std::filesystem::path>& kit_files);
 
   pugi::xml_node FindPart(std::string_view id) const;
+  // A variable that a style sets and that neither the drawing nor the kit ever names is misspelt or forgotten.
+  void CheckVariables(Drawing& drawing) const;
   const Drawing* FindKitFile(const std::filesystem::path& file) const;
   // Looks in the art folder that holds `from`, then in the common one.
   std::optional<Subject> FindSprite(std::string_view name, const Drawing& from) const;

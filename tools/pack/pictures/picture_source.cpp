@@ -10,7 +10,8 @@ Kit::Kit(const std::vector<std::filesystem::path>& files) : library_(std::make_s
 
 PictureFile Kit::Read(const std::filesystem::path& file) const {
   if (const Drawing* own = library_->FindKitFile(file)) return {{}, own->problems};
-  const Drawing drawing(file);
+  Drawing drawing(file);
+  library_->CheckVariables(drawing);
   PictureFile result{{}, drawing.problems};
   std::set<std::string> names;
   for (const Subject& subject : SubjectsOf(drawing)) {

@@ -79,9 +79,9 @@ class CaseCheck {
 
   void CheckParagraphs() {
     ForEach(story_.paragraphs, [this](const ParagraphSource& paragraph) {
-      Need(story_.paragraphs, "paragraph", paragraph.Call, paragraph.origin);
-      NeedOwn(story_.guesses, "guess", paragraph.GuessID, paragraph.origin);
-      for (const std::string& clue : paragraph.ClueIds()) NeedOwn(story_.clues, "clue", clue, paragraph.origin);
+      Need(story_.paragraphs, "paragraph", paragraph.Call, paragraph.call_origin);
+      NeedOwn(story_.guesses, "guess", paragraph.GuessID, paragraph.grants_origin);
+      for (const std::string& clue : paragraph.ClueIds()) NeedOwn(story_.clues, "clue", clue, paragraph.grants_origin);
     });
   }
 

@@ -92,12 +92,17 @@ bool IsRoleId(std::string_view word) { return IsDigitsAfter(word, "Role"); }
 void ReadScript(std::string_view script, const Translations& translations, const RoleFinder& find_role,
                 ParagraphSource& paragraph, std::vector<StoryProblem>& problems) {
   const size_t problems_before = problems.size();
+  paragraph.grants_origin = paragraph.call_origin = paragraph.origin;
   for (const ScriptLine& line : LogicalLines(script)) {
     const std::string_view rest = text::Trim(std::string_view(line.text).substr(1));
+    Origin here = paragraph.origin;
+    here.line += line.offset;
     try {
       if (line.text.starts_with('+')) {
+        paragraph.grants_origin = here;
         ReadGrants(rest, find_role, paragraph);
       } else if (line.text.starts_with('>')) {
+        paragraph.call_origin = here;
         if (!paragraph.Call.empty() || Words(rest).size() != 1) throw WritingError("a paragraph can have one call");
         paragraph.Call = rest;
       } else {
@@ -106,15 +111,14 @@ void ReadScript(std::string_view script, const Translations& translations, const
         paragraph.ChatID.push_back(row.ID);
       }
     } catch (const WritingError& error) {
-      problems.push_back({paragraph.origin, error.what()});
-      problems.back().origin.line += line.offset;
+      problems.push_back({here, error.what()});
     }
   }
   if (paragraph.lines.empty() && problems.size() == problems_before) {
     problems.push_back({paragraph.origin, fmt::format("the paragraph {} has no lines", paragraph.id)});
   }
   if (!paragraph.Call.empty() && !paragraph.ClueID.empty()) {
-    problems.push_back({paragraph.origin, "a paragraph with a call cannot grant clues: move them to the call"});
+    problems.push_back({paragraph.grants_origin, "a paragraph with a call cannot grant clues: move them to the call"});
   }
 }
 

@@ -46,6 +46,8 @@ const Entry* FindWritten(const std::vector<Entry>& list, std::string_view id) {
 
 struct ParagraphSource : Written<ChatIdData> {
   std::vector<LanguageModel> lines;
+  // The lines of its grants and its call, where a problem with them is shown.
+  Origin grants_origin, call_origin;
 };
 
 // GuessNeedReasons has the cells, with their right reasons and candidates.

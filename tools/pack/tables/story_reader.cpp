@@ -442,14 +442,12 @@ const std::array<StoryReader::Section, 13> StoryReader::kSections{{
 
 }  // namespace
 
-std::vector<StoryFile> FindStoryFiles(const std::string& content_folder) {
+std::vector<StoryFile> FindStoryFiles(const Content& content) {
   std::vector<StoryFile> files;
   for (int number = 0; number <= kMissionCount; ++number) {
-    const std::string folder = content_folder + (number == 0 ? "/common/text" : fmt::format("/case{:02}", number));
-    for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
-      if (entry.is_folder || !entry.name.ends_with(".yaml")) continue;
-      const std::string path = folder + "/" + entry.name;
-      files.push_back({path, number, platform::ReadFile(path).value_or("")});
+    const std::string folder = number == 0 ? "common/text" : fmt::format("case{:02}", number);
+    for (const std::filesystem::path& file : content.Files(folder, ".yaml", false)) {
+      files.push_back({content.Shown(file), number, platform::ReadFile(file).value_or("")});
     }
   }
   return files;

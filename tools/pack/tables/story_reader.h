@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content.h"
 #include "tables/story.h"
 
 namespace pack {
@@ -14,7 +15,7 @@ struct StoryFile {
 };
 
 // common/text/*.yaml and caseNN/*.yaml under the content folder, in a fixed order.
-std::vector<StoryFile> FindStoryFiles(const std::string& content_folder);
+std::vector<StoryFile> FindStoryFiles(const Content& content);
 
 // Reads as much as it can; what is malformed or written twice is in the story's problems.
 Story ReadStory(const std::vector<StoryFile>& files);

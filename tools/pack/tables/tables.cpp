@@ -36,7 +36,7 @@ MapSource MapOf(const GuessSource& guess) {
 }  // namespace
 
 void CompileTables(Content& content) {
-  const auto story = std::make_shared<const Story>(ReadStory(FindStoryFiles(content.root.string())));
+  const auto story = std::make_shared<const Story>(ReadStory(FindStoryFiles(content)));
   content.story = story;
   for (const StoryProblem& problem : story->problems) content.Refuse(problem.origin.Where(), problem.reason);
   content.texts["gamedatas"].merge(WriteTables(*story));
