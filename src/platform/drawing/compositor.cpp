@@ -381,8 +381,9 @@ std::optional<std::vector<Rect>> Compositor::Changes(std::size_t layered) const 
     const Rect all = std::accumulate(regions.begin(), regions.end(), regions.front(), Joined);
     regions = {all};
   }
-  // A processor pays for every pixel drawn, so the pieces are drawn only when they come to fewer pixels than the whole
-  // frame, which starts with one copy of its layer where it has one. A fade, a pan or rain is drawn whole.
+  // A processor pays for every pixel drawn, so the pieces are drawn only when they come to clearly fewer pixels than
+  // the whole frame, which starts with one copy of its layer where it has one: a copy costs less than a picture, and
+  // the layer grows only while whole frames are drawn. A fade, a pan or rain is drawn whole.
   float whole = layered > 0 ? Area({{}, placing_.output_size}) : 0;
   for (std::size_t i = layered; i < now.size(); ++i) whole += Area(now[i].box);
   float pieces = 0;
@@ -391,7 +392,8 @@ std::optional<std::vector<Rect>> Compositor::Changes(std::size_t layered) const 
     if (!cover) pieces += Area(region);
     for (std::size_t i = cover.value_or(0); i < now.size(); ++i) pieces += Area(now[i].box.Intersection(region));
   }
-  if (pieces >= whole) return std::nullopt;
+  constexpr float kClearlyFewer = 0.5F;
+  if (pieces >= kClearlyFewer * whole) return std::nullopt;
   return regions;
 }
 
