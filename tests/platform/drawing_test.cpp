@@ -313,11 +313,10 @@ TEST(Painting, OnlyWhatChangedIsDrawnAgainAndComesOutTheSame) {
     const bool only_the_eye_moved = (frame > 0 && frame < 4) || frame == 8 || frame == 9;
     const bool all_is_drawn = std::ranges::find(surface.drawn, kEverywhere) != surface.drawn.end();
     EXPECT_EQ(all_is_drawn, !only_the_eye_moved) << frame;
+    if (!only_the_eye_moved) continue;
     // Where the eye was and is, in the output's pixels, with the pixel to spare on each side.
     const Rect eye_box{{59, 52}, {76, 65}};
-    for (const Rect& clip : surface.drawn) {
-      if (only_the_eye_moved) EXPECT_EQ(clip.Intersection(eye_box), clip) << frame;
-    }
+    for (const Rect& clip : surface.drawn) EXPECT_EQ(clip.Intersection(eye_box), clip) << frame;
   }
 }
 
