@@ -11,20 +11,26 @@ namespace QuorVia::Core {
 
 // Where a singleton's scene object is built:
 //   static constexpr QuorVia::Core::VrellSingletonAttribute kAttribute{"Q_SDK/AdManager"};
-// The game has one scene for the whole run, so every object is kept.
+// DontDestroy asks for the path's first object to outlive a change of scene. The game has one scene for the whole
+// run, so every object is kept either way and nothing reads the flag.
 struct VrellSingletonAttribute {
+  constexpr explicit VrellSingletonAttribute(std::string_view path) : PathInHierarchy(path) {}
+  constexpr VrellSingletonAttribute(std::string_view path, bool dontDestroy)
+      : PathInHierarchy(path), DontDestroy(dontDestroy) {}
+
   std::string_view PathInHierarchy;
+  bool DontDestroy = true;
 };
 
 class VrellSingletonCreator {
  public:
-  // While it is on, Dispose destroys at once.
+  // While it is on, instances are made also while the game shuts down, and Dispose destroys at once.
   static bool& IsUnitTestMode();
 
-  // Adopts a T that stands in the scene, or builds one. Null unless the game is playing.
+  // Adopts a T that stands in the scene, or builds one. Null unless the game is playing or in unit-test mode.
   template <class T>
   static T* CreateVrellSingleton() {
-    if (!IsPlaying()) return nullptr;
+    if (!engine::IsRunning() || (!IsUnitTestMode() && !IsPlaying())) return nullptr;
     T* instance = engine::FindComponent<T>();
     if (!instance) {
       if constexpr (requires { T::kAttribute; }) {

@@ -10,9 +10,10 @@
 #include "investigation/closecase/window_close_case.h"
 #include "investigation/deduction/guess_reason_map.h"
 #include "investigation/window_chat.h"
+#include "investigation/window_common.h"
 #include "missions/mission_base.h"
-#include "missions/mission_manager.h"
 #include "platform/host.h"
+#include "ui/guide.h"
 
 namespace {
 
@@ -45,14 +46,20 @@ void SaveTimePreference(std::string_view key, std::int64_t time) {
 
 bool IsShowing(const WindowBase* window) { return window && window->IsOpen; }
 
+// Another spotlight would drop the one showing, with what follows its tap, and the bar's tour keeps every tap.
+bool IsTutorialStepShowing() {
+  const Guide* spotlight = Guide::Instance();
+  const Window_Common* headsUp = Window_Common::GetWindow();
+  return (spotlight && spotlight->node()->ActiveSelf()) || (headsUp && headsUp->IsGuideShowing());
+}
+
 bool IsLowHpTutorialDue() {
   if (GameDataManager::HP() >= kLowHp || GameDataManager::GetSetttingData("ShowGuideHP", false)) return false;
   if (GameDataManager::Instance().guideing || !GameDataManager::IsNowMission(MissionName::Mission1)) return false;
   const GuessReasonMap* map = GuessReasonMap::Instance();
   const bool verifying = map && map->IsVerifyOver;
-  // A room that is fading in would start its opening talk over the tutorial's.
-  const bool opening = store::OpenMission() && MissionManager::Instance().IsPanelOpening();
-  return !verifying && !opening && !IsShowing(Window_Chat::GetWindow()) && !IsShowing(Window_CloseCase::GetWindow());
+  return !verifying && !GameFactory::IsTalkAhead() && !IsTutorialStepShowing() &&
+         !IsShowing(Window_Chat::GetWindow()) && !IsShowing(Window_CloseCase::GetWindow());
 }
 
 }  // namespace

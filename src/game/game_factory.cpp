@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "ads/ad_manager.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/log.h"
@@ -10,6 +12,7 @@
 #include "game/game_manager.h"
 #include "game/language_manager.h"
 #include "game/links.h"
+#include "game/store_support.h"
 #include "investigation/analysis/analyze_panel.h"
 #include "investigation/analysis/window_analyze.h"
 #include "missions/m1/m1_main_panel.h"
@@ -66,6 +69,34 @@ bool IsDoneAndViewed(const std::string& clue_id) {
 }  // namespace
 
 GameFactory::State& GameFactory::Statics() { return engine::Global<State>(); }
+
+GameFactory::TalkAhead GameFactory::TalkAhead::Hold() {
+  TalkAhead hold;
+  hold.held_ = std::make_shared<bool>(true);
+  std::erase_if(Statics().talksAhead, [](const std::weak_ptr<const bool>& held) { return held.expired(); });
+  Statics().talksAhead.emplace_back(hold.held_);
+  return hold;
+}
+
+void GameFactory::TalkAhead::Release() const {
+  if (held_) *held_ = false;
+}
+
+engine::Action GameFactory::Ahead(engine::Action then) {
+  return [hold = TalkAhead::Hold(), then = std::move(then)] {
+    engine::Call(then);
+    hold.Release();
+  };
+}
+
+bool GameFactory::IsTalkAhead() {
+  const auto held = [](const std::weak_ptr<const bool>& mark) {
+    const std::shared_ptr<const bool> alive = mark.lock();
+    return alive && *alive;
+  };
+  if (std::ranges::any_of(Statics().talksAhead, held)) return true;
+  return store::OpenMission() && MissionManager::Instance().IsPanelOpening();
+}
 
 bool GameFactory::CanCloseCase() {
   const CloseCasePtr closing = GameDataManager::GetCloseCaseData();

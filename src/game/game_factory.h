@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/object.h"
 #include "game/records/clue.h"
@@ -26,8 +28,25 @@ class GameFactory {
     float waitTime = 5;
     float interstitialAdWaitTime = 600;
     bool isInterstitialWaitTimeOK = false;
+    std::vector<std::weak_ptr<const bool>> talksAhead;
   };
   static State& Statics();
+
+  // Stands for a dialogue, its grants or a tutorial step that is on its way. While one is held the low-energy
+  // tutorial waits, so that neither is played over the other. Copies share the hold, which ends at Release or with
+  // the last copy.
+  class TalkAhead {
+   public:
+    static TalkAhead Hold();
+    void Release() const;
+
+   private:
+    std::shared_ptr<bool> held_;
+  };
+  // The action carries a hold until it has run or been dropped: for a timer or a tween whose end leads to one.
+  static engine::Action Ahead(engine::Action then);
+  // Something above is held, or a room that is fading in is about to start its own talk.
+  static bool IsTalkAhead();
 
   // Null, with the callback already called, when the paragraph has no lines.
   static Window_Chat* StartChat(const std::string& paragraph_id, ChatCallback finished = {}, bool save = true);

@@ -84,6 +84,15 @@ void LeaveRestToRepair(const ChatIdData& paragraph) {
   GameDataManager::SaveOperationData();
 }
 
+// The pop-ups of a chain come one after another, and the dialogue that its caller plays next only after the last.
+template <class... Args>
+std::function<void(Args...)> HeldUntilCalled(std::function<void(Args...)> then) {
+  return [hold = GameFactory::TalkAhead::Hold(), then = std::move(then)](Args... given) {
+    hold.Release();
+    engine::Call(then, given...);
+  };
+}
+
 }  // namespace
 
 Window_Chat* GameFactory::StartChat(const std::string& paragraph_id, ChatCallback finished, bool save) {
@@ -98,6 +107,7 @@ void GameFactory::CanStartChat(const std::string& paragraph_id, ChatCallback fin
 void GameFactory::ChatEndCall(const std::string& paragraph_id, ChatCallback finished) {
   const Paragraph paragraph = GameDataManager::GetChatParagraph(paragraph_id);
   if (!paragraph) return engine::Call(std::move(finished), std::string(paragraph_id));
+  finished = HeldUntilCalled(std::move(finished));
 
   const bool grants_guess = IsNewGuess(paragraph->GuessID);
   if (grants_guess || !paragraph->RoleID.empty()) LeaveRestToRepair(*paragraph);
@@ -123,7 +133,7 @@ void GameFactory::UnLockRole(const std::string& role_ids, engine::Action done) {
 
 void GameFactory::UnLockGuess(const std::string& paragraph_id, const std::string& guess_id, engine::Action done) {
   if (GameDataManager::GetWatchChatData(paragraph_id)) return engine::Call(std::move(done));
-  Action after_chat = std::move(done);
+  Action after_chat = HeldUntilCalled(std::move(done));
   if (IsNewGuess(guess_id)) after_chat = [guess_id, after_chat] { AnnounceGuess(guess_id, after_chat); };
   GameDataManager::AddGuess(guess_id, true);
   // A clue may have nothing to say.

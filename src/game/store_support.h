@@ -36,16 +36,20 @@ Record Parse(std::string_view text) {
 }
 
 // Logs the message and the cause when the text is not such a record: as an error, or without a message as information.
+inline void LogDamage(std::string_view damaged_message, std::string_view cause) {
+  if (damaged_message.empty()) {
+    Log::i(std::string(cause));
+  } else {
+    Log::e(std::string(damaged_message) + std::string(cause));
+  }
+}
+
 template <class Record>
 std::optional<Record> TryParse(std::string_view text, std::string_view damaged_message = {}) {
   try {
     return Parse<Record>(text);
   } catch (const std::exception& error) {
-    if (damaged_message.empty()) {
-      Log::i(error.what());
-    } else {
-      Log::e(std::string(damaged_message) + error.what());
-    }
+    LogDamage(damaged_message, error.what());
     return std::nullopt;
   }
 }
@@ -59,8 +63,10 @@ Record LoadTable(const std::string& name, std::string_view damaged_message) {
 // An empty record for a missing or damaged save.
 template <class Record>
 Record LoadSave(const std::string& file, std::string_view damaged_message = {}) {
-  const std::string text = FileManager::ReadFile(file);
-  return text.empty() ? Record() : TryParse<Record>(text, damaged_message).value_or(Record());
+  const FileManager::SaveText save = FileManager::ReadSave(file);
+  // A file that does not even decrypt is as damaged as one that does not parse.
+  if (save.text.empty() && save.damaged) LogDamage(damaged_message, file + " does not decrypt under the save key");
+  return save.text.empty() ? Record() : TryParse<Record>(save.text, damaged_message).value_or(Record());
 }
 
 template <class Record>

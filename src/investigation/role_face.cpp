@@ -1,11 +1,11 @@
 #include "investigation/role_face.h"
 
+#include "core/delay_call_action.h"
 #include "core/text.h"
 #include "missions/mission_manager.h"
 
 namespace {
 
-constexpr std::string_view kBlinkTask = "blink";
 constexpr engine::Seconds kFirstBlink{2};
 constexpr float kBlinkPeriod = 5;
 constexpr float kLidTime = 0.2F;
@@ -29,9 +29,12 @@ void RoleFace::OnConstructed() {
 void RoleFace::ShowFace(int faceId) {
   const std::string wanted = faceId == 1 ? "" : "face" + std::to_string(faceId);
   for (const auto& [name, face] : m_FaceDic) face->SetActive(name == wanted);
-  Stop(kBlinkTask);
+  m_FirstBlink.Stop();
   m_Seq.Kill();
-  if (faceId == 1) Invoke(kBlinkTask, kFirstBlink, [this] { PlayNictation(); });
+  if (faceId == 1) {
+    m_FirstBlink = CoroutineManager::Instance()->StartRoutine(
+        CoroutineManager::Delay(kFirstBlink.value, Guard([this] { PlayNictation(); })));
+  }
   if (m_NictationImage) {
     m_NictationImage->node()->SetActive(true);
     m_NictationImage->color = engine::Color::White().WithAlpha(0);
@@ -55,7 +58,7 @@ void RoleFace::PlayNictation() {
 }
 
 void RoleFace::StopFace() {
-  Stop(kBlinkTask);
+  m_FirstBlink.Stop();
   if (!m_Seq) return;
   m_Seq.Kill();
   engine::tween::Fade(m_NictationImage, 0, kLidRelease);

@@ -20,4 +20,7 @@ class RoleFace : public engine::Component {
   std::map<std::string, engine::Ref<engine::Node>> m_FaceDic;
   engine::Tween m_Seq;
   int fID = 0;
+
+ private:
+  engine::TaskHandle m_FirstBlink;
 };

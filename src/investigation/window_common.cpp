@@ -133,6 +133,8 @@ void Window_Common::ShowGuide() {
   ShowStep(0);
 }
 
+bool Window_Common::IsGuideShowing() const { return m_GuideObj && m_GuideObj->ActiveSelf(); }
+
 void Window_Common::ShowNextStep(int index) {
   SoundManager::PlayClick();
   ShowStep(index);

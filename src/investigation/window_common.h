@@ -20,6 +20,7 @@ class Window_Common : public Window<Window_Common, WindowName::Window_Common> {
   // The bar fully open, at once.
   void ShowTop();
   void ShowGuide();
+  bool IsGuideShowing() const;
   void ShowNextStep(int index);
   void OnNotify();
 

@@ -16,7 +16,7 @@ void M4PanleBase::Open() {
   PanelBase::Open();
   if (script::Seen(m_OpenChatID)) return OpenWith(m_OpenChatID);
   Stop(kTask);
-  Invoke(kTask, kChatDelay, [this] { OpenWith(m_OpenChatID); });
+  Invoke(kTask, kChatDelay, GameFactory::Ahead([this] { OpenWith(m_OpenChatID); }));
 }
 
 void M5PanelBase::Open() {

@@ -124,7 +124,7 @@ void OperationGetClue::StartChain() {
   constexpr engine::Seconds kPause{0.1F};
   constexpr std::string_view kTask = "chain";
   Stop(kTask);
-  Invoke(kTask, kPause, [this] { PlayNextChat(); });
+  Invoke(kTask, kPause, GameFactory::Ahead([this] { PlayNextChat(); }));
 }
 
 void OperationGetClue::PlayNextChat() {

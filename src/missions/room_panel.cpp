@@ -1,6 +1,7 @@
 #include "missions/room_panel.h"
 
 #include "engine/scene/types.h"
+#include "game/game_factory.h"
 #include "investigation/window_common.h"
 #include "missions/script.h"
 #include "ui/sound_manager.h"
@@ -73,7 +74,7 @@ void ChatRoomPanel::BeginOpening(engine::Seconds delay) {
 void ChatRoomPanel::OpenStartChatAfter(engine::Seconds delay) {
   constexpr std::string_view kTask = "opening";
   Stop(kTask);
-  Invoke(kTask, delay, [this] { OpenStartChat(); });
+  Invoke(kTask, delay, GameFactory::Ahead([this] { OpenStartChat(); }));
 }
 
 void ChatRoomPanel::OpenStartChat() {

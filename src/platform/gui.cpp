@@ -164,10 +164,26 @@ struct Gui::State {
     }
   }
 
+  // ImGui knows a texture by a number: 0 is the font atlas, and n the n-th of `textures`.
+  ImTextureID TextureId(const Bitmap& texture) {
+    std::string key = std::to_string(texture.width) + "x" + std::to_string(texture.height) + ":";
+    key.append(reinterpret_cast<const char*>(texture.pixels.data()), texture.pixels.size() * sizeof(std::uint32_t));
+    // Named after its pixels: a painter may keep pictures by name, also from another GUI.
+    const std::string name = "GUI texture " + std::to_string(std::hash<std::string>{}(key));
+    auto [entry, made] = texture_ids.try_emplace(std::move(key), textures.size() + 1);
+    if (made) textures.push_back(std::make_shared<Picture>(Picture{name, [png = texture.ToPng()] { return png; }}));
+    return reinterpret_cast<ImTextureID>(entry->second);  // NOLINT(performance-no-int-to-ptr)
+  }
+
+  std::shared_ptr<const Picture> PictureOf(ImTextureID id) const {
+    const auto number = reinterpret_cast<std::size_t>(id);
+    return number == 0 || number > textures.size() ? atlas.picture : textures[number - 1];
+  }
+
   void Append(const ImDrawList& commands, const ImDrawCmd& command) {
     const ImVec4& clip = command.ClipRect;
     list.requests.push_back({.clip = {{clip.x, clip.y}, {clip.z, clip.w}},
-                             .picture = atlas.picture,
+                             .picture = PictureOf(command.TextureId),
                              .firstVertex = static_cast<int>(list.vertices.size()),
                              .vertexCount = static_cast<int>(command.ElemCount)});
     for (const ImDrawIdx index : std::span(commands.IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
@@ -199,6 +215,8 @@ struct Gui::State {
 
   std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> context{nullptr, ImGui::DestroyContext};
   Atlas atlas;
+  std::map<std::string, std::size_t> texture_ids;  // by size and pixels; kept, since the GUI's textures are few
+  std::vector<std::shared_ptr<const Picture>> textures;
   DrawList list;
   std::deque<InputEvent> input;
   std::vector<Vec2> origins;  // of the open scroll views' contents
@@ -237,9 +255,22 @@ void Gui::Label(const Rect& rect, const std::string& text, const GuiTextStyle& s
                                       width, &clip);
 }
 
-bool Gui::Button(const Rect& rect, const std::string& caption) {
+void Gui::Box(const Rect& rect, const Bitmap& texture) {
+  const Rect placed = state_->OnScreen(rect);
+  if (state_->origins.empty()) state_->solid.push_back(placed);
+  ImGui::GetWindowDrawList()->AddImage(state_->TextureId(texture), ToImGui(placed.min), ToImGui(placed.max));
+}
+
+bool Gui::Button(const Rect& rect, const std::string& caption, const GuiButtonStyle& style) {
   const std::string id = state_->Place(rect);
-  return ImGui::Button((state_->Readable(caption) + id).c_str(), ToImGui(rect.Size()));
+  ImGui::SetWindowFontScale(style.size / kFontSize);
+  if (style.held) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyle().Colors[ImGuiCol_ButtonActive]);
+  const bool pressed = ImGui::Button((state_->Readable(caption) + id).c_str(), ToImGui(rect.Size()));
+  if (style.held) ImGui::PopStyleColor();
+  ImGui::SetWindowFontScale(1);
+  if (!style.tooltip.empty() && ImGui::IsItemHovered())
+    ImGui::SetTooltip("%s", state_->Readable(style.tooltip).c_str());
+  return pressed;
 }
 
 Vec2 Gui::Drag(const Rect& rect) {
@@ -262,10 +293,14 @@ bool Gui::TextField(const Rect& rect, std::string& text) {
   return changed;
 }
 
-void Gui::BeginScrollView(const Rect& frame, Vec2& scroll, Vec2 content_size) {
+void Gui::BeginScrollView(const Rect& frame, Vec2& scroll, Vec2 content_size, float scrollbar_size) {
   const std::string id = state_->Place(frame);
   ImGui::SetNextWindowContentSize(ToImGui(content_size));
+  // The child lays out and draws its scrollbars as it begins.
+  ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize,
+                      scrollbar_size > 0 ? scrollbar_size : ImGui::GetStyle().ScrollbarSize);
   ImGui::BeginChild(id.c_str(), ToImGui(frame.Size()), false, ImGuiWindowFlags_HorizontalScrollbar);
+  ImGui::PopStyleVar();
   // A position other than the one handed out last time is the caller's wish; otherwise the user's scrolling holds.
   ImGuiStorage& kept = *ImGui::GetStateStorage();
   const ImGuiID x = ImGui::GetID("x");

@@ -162,6 +162,7 @@ class Transfer {
 struct HttpClient::State {
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
   std::list<Transfer> transfers;
+  long max_host_connections = 0;  // NOLINT(google-runtime-int): curl's type
 };
 
 std::optional<std::string> HttpResponse::Header(std::string_view name) const { return FindHeader(headers, name); }
@@ -178,11 +179,22 @@ HttpClient::~HttpClient() {
 
 std::shared_ptr<const HttpCall> HttpClient::Send(HttpRequest request) {
   [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (!state_->multi) state_->multi.reset(curl_multi_init());
+  if (!state_->multi) {
+    state_->multi.reset(curl_multi_init());
+    curl_multi_setopt(state_->multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, state_->max_host_connections);
+  }
   auto call = std::make_shared<HttpCall>();
   state_->transfers.emplace_back(state_->multi.get(), std::move(request), call);
   return call;
 }
+
+void HttpClient::SetMaxConnectionsPerHost(int count) {
+  state_->max_host_connections = count;
+  if (state_->multi)
+    curl_multi_setopt(state_->multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, state_->max_host_connections);
+}
+
+int HttpClient::MaxConnectionsPerHost() const { return static_cast<int>(state_->max_host_connections); }
 
 void HttpClient::Poll() {
   if (state_->transfers.empty()) return;

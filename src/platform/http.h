@@ -43,6 +43,9 @@ class HttpClient {
   ~HttpClient();
 
   std::shared_ptr<const HttpCall> Send(HttpRequest request);
+  // Further calls to a host wait for a connection to come free. At first there is no limit.
+  void SetMaxConnectionsPerHost(int count);
+  int MaxConnectionsPerHost() const;
   // Moves the calls on. The host does this once a frame.
   void Poll();
   bool Busy() const;

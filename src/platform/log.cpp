@@ -1,7 +1,11 @@
 #include "platform/log.h"
 
+#include <execinfo.h>
+
+#include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -16,9 +20,12 @@ namespace {
 constexpr std::uint64_t kMaxFileBytes = 512 * 1024;
 constexpr std::size_t kMaxLineBytes = 8 * 1024;
 
+constexpr int kMostFrames = 32;
+
 struct Sink {
   std::recursive_mutex mutex;  // a listener may log
-  std::map<int, LogListener::Callback> listeners;
+  std::map<int, LogListener::TracedCallback> listeners;
+  int traced_listeners = 0;  // a call stack is taken only when someone wants it
   int last_id = 0;
   bool notifying = false;
   std::string file;
@@ -43,12 +50,24 @@ std::string Timestamp() {
   return {text, std::strftime(text, sizeof text, "%F %T ", localtime_r(&now, &local))};
 }
 
+// The frames above Log, innermost first.
+std::string CallStack() {
+  constexpr int kOwnFrames = 3;  // CallStack, Notify and Log
+  std::array<void*, kMostFrames> frames{};
+  const int count = backtrace(frames.data(), kMostFrames);
+  const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames.data(), count), &std::free);
+  std::string trace;
+  for (int i = kOwnFrames; names && i < count; ++i) trace.append(names.get()[i]).append("\n");
+  return trace;
+}
+
 void Notify(Sink& sink, LogLevel level, std::string_view message) {
   // What a listener logs is not fed back to the listeners, or it might never end.
   if (std::exchange(sink.notifying, true)) return;
+  const std::string trace = level == LogLevel::kError && sink.traced_listeners > 0 ? CallStack() : "";
   for (auto next = sink.listeners.begin(); next != sink.listeners.end();) {
     const auto [id, callback] = *next;
-    callback(level, message);
+    callback(level, message, trace);
     next = sink.listeners.upper_bound(id);
   }
   sink.notifying = false;
@@ -78,15 +97,24 @@ void SetLogEchoLevel(LogLevel level) {
   TheSink().echo_level = level;
 }
 
-LogListener::LogListener(Callback callback) {
+LogListener::LogListener(Callback callback)
+    : LogListener([callback = std::move(callback)](LogLevel level, std::string_view message,
+                                                   std::string_view) { callback(level, message); },
+                  false) {}
+
+LogListener::LogListener(TracedCallback callback) : LogListener(std::move(callback), true) {}
+
+LogListener::LogListener(TracedCallback callback, bool traced) : traced_(traced) {
   const std::lock_guard lock(TheSink().mutex);
   id_ = ++TheSink().last_id;
   TheSink().listeners.emplace(id_, std::move(callback));
+  if (traced_) ++TheSink().traced_listeners;
 }
 
 LogListener::~LogListener() {
   const std::lock_guard lock(TheSink().mutex);
   TheSink().listeners.erase(id_);
+  if (traced_) --TheSink().traced_listeners;
 }
 
 }  // namespace platform

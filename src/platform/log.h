@@ -25,14 +25,20 @@ void SetLogEchoLevel(LogLevel level);
 class LogListener {
  public:
   using Callback = std::function<void(LogLevel, std::string_view)>;
+  // Also hears the call stack of an error, one frame a line; "" for the other levels.
+  using TracedCallback = std::function<void(LogLevel, std::string_view message, std::string_view stack_trace)>;
 
   explicit LogListener(Callback callback);
+  explicit LogListener(TracedCallback callback);
   ~LogListener();
   LogListener(const LogListener&) = delete;
   LogListener& operator=(const LogListener&) = delete;
 
  private:
+  LogListener(TracedCallback callback, bool traced);
+
   int id_;
+  bool traced_;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/delay_call_action.h"
 #include "core/storage/file_manager.h"
 #include "engine/scene/types.h"
 #include "game/game_factory.h"
@@ -254,10 +255,11 @@ void UIRoot::ShowTopText(const std::string& text) {
     m_TopText->SetEnabled(shown);
     m_TopMaskBg->SetEnabled(shown);
   };
+  CoroutineManager* routines = CoroutineManager::Instance();
+  routines->RemoveCoroutine(kHideTopText);
   m_TopText->SetText(text);
   show(true);
-  Stop(kHideTopText);
-  Invoke(kHideTopText, kTopTextTime, [show] { show(false); });
+  routines->AddCoroutine(kHideTopText, CoroutineManager::Delay(kTopTextTime.value, Guard([show] { show(false); })));
 }
 
 void UIRoot::ShowRightBottomText(const std::string& id) {

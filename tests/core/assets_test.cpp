@@ -62,7 +62,9 @@ class Assets : public CoreFixture {
 TEST_F(Assets, LoadsOfOneBundleShareARequestAndCallBackInOrder) {
   Pack("Linux/sounds");
   Asset::LoadABAsync("sounds", Note('x'));
+  EXPECT_EQ(Host().http.MaxConnectionsPerHost(), 0);
   Init();
+  EXPECT_EQ(Host().http.MaxConnectionsPerHost(), 200);
   Asset::LoadABAsync("Sounds", Note('a'), Note('x'));
   Asset::LoadABAsync("SOUNDS", Note('b'));
   Asset::Unload("sounds", true);

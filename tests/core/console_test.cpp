@@ -53,7 +53,7 @@ class Console : public CoreFixture {
     for (const Kind kind : {Kind::KeyDown, Kind::KeyUp}) Send({.kind = kind, .text = name});
   }
   void Click(int item) {
-    const Vec2 at = DevPannel::GetRect(item).Centre() + Vec2{0, 100};
+    const Vec2 at = DevGUIRenderer::Root().GetRect(item).Centre() + Vec2{0, 100};
     for (const Kind kind : {Kind::PointerMove, Kind::PointerDown, Kind::PointerUp}) Send({kind, at});
   }
   static std::vector<std::string> Captions() {
@@ -138,6 +138,12 @@ TEST_F(Console, TheOnScreenLogCollapsesRepeatsAndReopensOnAnError) {
   EXPECT_FALSE(log->IsShown());
   platform::LogError("an error for the on-screen log");
   EXPECT_TRUE(log->IsShown());
+
+  // An error shows where it was raised; a warning only itself.
+  const std::vector<LogToScreen::Entry> entries = log->VisibleEntries();
+  EXPECT_EQ(entries.front().Shown(), "a");
+  EXPECT_THAT(entries.back().Shown(), testing::StartsWith("an error for the on-screen log\n"));
+  EXPECT_GE(std::ranges::count(entries.back().stackTrace, '\n'), 3);
 }
 
 TEST_F(Console, TheOnScreenLogIsDraggedByItsTitleAndStaysOnTheScreen) {
@@ -145,8 +151,8 @@ TEST_F(Console, TheOnScreenLogIsDraggedByItsTitleAndStaysOnTheScreen) {
   Send({Kind::PointerMove, {1, 1}});
   const engine::Rect first = log->windowRect;
   EXPECT_EQ(first, (engine::Rect{{0, 0}, {1136, 160}}));
-  // The title is the fourth place on the bar at the window's foot.
-  const Vec2 title{8 + 3 * 208 + 100, 140};
+  // The title runs along the window's top.
+  const Vec2 title{568, 14};
   Send({Kind::PointerMove, title});
   Send({Kind::PointerDown, title});
   Send({Kind::PointerMove, title + Vec2{0, 200}});

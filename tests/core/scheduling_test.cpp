@@ -64,6 +64,21 @@ TEST_F(Singletons, AComponentComesBackAfterDisposeButNotAfterAnyOtherEnd) {
   EXPECT_TRUE(Lamp::Instance());
 }
 
+struct Probe : engine::Component {
+  void OnDestroy() override { *made = static_cast<bool>(Lamp::Instance()); }
+  bool* made = nullptr;
+};
+
+TEST_F(Singletons, OnlyUnitTestModeMakesOneWhileTheGameShutsDown) {
+  for (const bool testMode : {false, true}) {
+    bool made = !testMode;
+    VrellSingletonCreator::IsUnitTestMode() = testMode;
+    Node::Create("Probe")->Add<Probe>()->made = &made;
+    Restart();
+    EXPECT_EQ(made, testMode);
+  }
+}
+
 class Scheduling : public CoreFixture {
  protected:
   engine::Action Note(char letter) {

@@ -50,6 +50,13 @@ class SavesTest : public StateFixture {
 };
 
 TEST_F(SavesTest, AnyOneDamagedFileCostsOnlyWhatWasInIt) {
+  // Whether it does not decrypt or does not parse, the damage is named in the file's own words.
+  const std::map<std::string, std::string> kComplaint = {{"Setting", "设置存档损坏！"},
+                                                         {"Guide", "引导存档损坏！"},
+                                                         {"SayChatData", "聊天存档损坏！"},
+                                                         {"Mission2", "操作存档损坏！"},
+                                                         {"Mission2GuessData", "GuessData-配置损坏！"},
+                                                         {"Mission2GuessMapData", "GuessReasonMapData-配置损坏！"}};
   for (const std::string file : {"Setting", "Guide", "SayChatData", "GameTips", "Mission2", "Mission2Clues",
                                  "Mission2Reasons", "Mission2Role", "Mission2GuessData", "Mission2GuessMapData"}) {
     MakeProgress();
@@ -62,7 +69,11 @@ TEST_F(SavesTest, AnyOneDamagedFileCostsOnlyWhatWasInIt) {
       Relaunch();
       EXPECT_THAT(Lost(), ElementsAre(file));
       MakeProgress();
-      EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(file))) << "the damage is reported";
+      const Strings errors = TakeErrors();
+      EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(file))) << "the damage is reported";
+      if (kComplaint.contains(file)) {
+        EXPECT_THAT(errors, testing::Contains(testing::StartsWith(kComplaint.at(file))));
+      }
     }
   }
 }

@@ -188,6 +188,19 @@ TEST_F(WindowsTest, TheTopLayerCanBeTappedOverBlack) {
   EXPECT_TRUE(CanTap("Btn_Start"));
 }
 
+TEST_F(WindowsTest, TheTopTextStaysThreeSecondsAfterItsLatestWords) {
+  ToTitle();
+  UIRoot& root = *UIRoot::Instance();
+  root.ShowTopText("first");
+  Wait(2);
+  root.ShowTopText("second");
+  Wait(2);
+  EXPECT_TRUE(root.m_TopText->IsEnabled() && root.m_TopMaskBg->IsEnabled());
+  EXPECT_EQ(root.m_TopText->GetText(), "second");
+  Wait(1.1);
+  EXPECT_FALSE(root.m_TopText->IsEnabled() || root.m_TopMaskBg->IsEnabled());
+}
+
 TEST_F(WindowsTest, TheLanguageButtonGoesRoundAndTextsFollow) {
   ToTitle();
   Window_Setting::OpenWindow();

@@ -15,6 +15,8 @@ namespace QuorVia::Asset {
 namespace {
 
 constexpr std::string_view kTransparentSprite = "QuorViaMask_a";
+// As many connections to one host as the loader reads bundles at once.
+constexpr int kConnectionsPerHost = 200;
 
 struct Module {
   std::unique_ptr<IAssetInterface> _Loader;
@@ -26,24 +28,25 @@ IAssetInterface* Loader() { return engine::Global<Module>()._Loader.get(); }
 
 // A list of bundles: completes once all are loaded, and fails once, at the first that does.
 struct MultipleAbLoad {
-  static void Load(std::vector<std::string> abNames, bool isShowLoad, engine::Action onComplete,
-                   engine::Action onFiald) {
+  void Load() {
     std::erase(abNames, "");
     if (abNames.empty()) return engine::Call(onComplete);
-    const auto load = std::make_shared<MultipleAbLoad>(abNames.size(), std::move(onComplete), std::move(onFiald));
-    for (const std::string& name : abNames) {
+    const auto load = std::make_shared<MultipleAbLoad>(std::move(*this));
+    for (const std::string& name : load->abNames) {
       Asset::LoadABAsync(
-          name, isShowLoad,
+          name, load->isShowLoad,
           [load] {
-            if (--load->missing == 0) engine::Call(load->onComplete);
+            if (++load->loadCout == load->abNames.size()) engine::Call(load->onComplete);
           },
           [load] { engine::Call(std::exchange(load->onFiald, {})); });
     }
   }
 
-  size_t missing;
+  std::vector<std::string> abNames;
   engine::Action onComplete;
   engine::Action onFiald;
+  bool isShowLoad = false;
+  size_t loadCout = 0;
 };
 
 // A typed load with a callback. The request's callbacks hold the copies that keep it alive.
@@ -51,7 +54,21 @@ template <class T>
 struct AssetAsync {
   static constexpr bool kIsSprite = std::is_same_v<T, engine::Sprite>;
 
-  void Load(bool isShowLoad) const {
+  static AssetAsync ILoadRes(std::string_view abName, std::string_view fileName, bool isShowLoad,
+                             Asset::Callback<T> callBack, engine::Image* image = nullptr) {
+    AssetAsync load{text::ToLower(abName), std::string(fileName), std::move(callBack), isShowLoad, image};
+    load.Load();
+    return load;
+  }
+  static void LoadRes(std::string_view abName, std::string_view fileName, bool isShowLoad, Asset::Callback<T> callBack,
+                      engine::Image* image = nullptr) {
+    ILoadRes(abName, fileName, isShowLoad, std::move(callBack), image);
+  }
+
+  // A bundle that is being read is joined, and so waited for.
+  void Load() const { GetAsset(); }
+
+  void GetAsset() const {
     Asset::LoadABAsync(
         abName, isShowLoad, [self = *this] { self.Deliver(Asset::LoadAsset<T>(self.abName, self.fileName)); },
         [self = *this] {
@@ -64,12 +81,17 @@ struct AssetAsync {
       platform::LogInfo(fmt::format("===未找到资源[{}] int ABName[{}] 默认使用透明图片代替", fileName, abName));
       asset = engine::LoadResource<T>(kTransparentSprite);
     }
+    if constexpr (kIsSprite) {
+      if (_image) _image->sprite = asset;
+    }
     engine::Call(callBack, std::move(asset));
   }
 
   std::string abName;
   std::string fileName;
   Asset::Callback<T> callBack;
+  bool isShowLoad = false;
+  engine::Ref<engine::Image> _image;
 };
 
 }  // namespace
@@ -85,6 +107,7 @@ engine::Routine Asset::Init() {
     loader = CreateLoaderWithPlatformAndSetting();
     loader->Init();
   }
+  platform::CurrentHost().http.SetMaxConnectionsPerHost(kConnectionsPerHost);
   co_await engine::Frames{1};
 }
 
@@ -143,12 +166,31 @@ void Asset::LoadABAsync(std::vector<std::string> abNames, engine::Action callbac
 
 void Asset::LoadABAsync(std::vector<std::string> abNames, bool isShowLoad, engine::Action callback,
                         engine::Action onFiald) {
-  MultipleAbLoad::Load(std::move(abNames), isShowLoad, std::move(callback), std::move(onFiald));
+  MultipleAbLoad{std::move(abNames), std::move(callback), std::move(onFiald), isShowLoad}.Load();
+}
+
+std::shared_ptr<AssetAsyncYieid> AssetAsyncYieid::LoadAb(std::string abName) {
+  auto waitable = std::make_shared<AssetAsyncYieid>();
+  waitable->abName = std::move(abName);
+  waitable->LoadAB();
+  return waitable;
+}
+
+// Joins a read that is under way. A failed bundle ends the wait too: whoever waits must not wait for ever.
+void AssetAsyncYieid::LoadAB() {
+  const std::weak_ptr<AssetAsyncYieid> self = weak_from_this();
+  const engine::Action loaded = [self] {
+    if (const auto waitable = self.lock()) waitable->isLoadOk = true;
+  };
+  Asset::LoadABAsync(abName, loaded, loaded);
+}
+
+engine::Routine AssetAsyncYieid::Wait(std::shared_ptr<const AssetAsyncYieid> waitable) {
+  while (!waitable->isLoadOk) co_await engine::Frames{1};
 }
 
 engine::Routine Asset::LoadAb(std::string abName) {
-  if (!IsLoading(abName)) LoadABAsync(abName, {});
-  while (IsLoading(abName)) co_await engine::Frames{1};
+  co_await AssetAsyncYieid::Wait(AssetAsyncYieid::LoadAb(std::move(abName)));
 }
 
 template <class T>
@@ -166,13 +208,11 @@ std::shared_ptr<const T> Asset::LoadAsset(std::string_view abName, std::string_v
 
 template <class T>
 void Asset::LoadAssetAsync(std::string_view abName, std::string_view assetName, bool isShowLoad, Callback<T> callback) {
-  AssetAsync<T>{text::ToLower(abName), std::string(assetName), std::move(callback)}.Load(isShowLoad);
+  AssetAsync<T>::LoadRes(abName, assetName, isShowLoad, std::move(callback));
 }
 
 void Asset::LoadAssetAsync(std::string_view abName, std::string_view assetName, engine::Image* image) {
-  LoadAssetAsync<engine::Sprite>(abName, assetName, [target = engine::Ref(image)](engine::SpritePtr sprite) {
-    if (target) target->sprite = std::move(sprite);
-  });
+  AssetAsync<engine::Sprite>::LoadRes(abName, assetName, false, {}, image);
 }
 
 void Asset::update() {

@@ -12,6 +12,19 @@
 
 namespace QuorVia::Asset {
 
+// What a routine can wait on until a bundle has loaded, or has failed to.
+class AssetAsyncYieid : public std::enable_shared_from_this<AssetAsyncYieid> {
+ public:
+  static std::shared_ptr<AssetAsyncYieid> LoadAb(std::string abName);
+  static engine::Routine Wait(std::shared_ptr<const AssetAsyncYieid> waitable);
+
+  std::string abName;
+  bool isLoadOk = false;
+
+ private:
+  void LoadAB();
+};
+
 // The asset module's front. Bundle names may be in any case. Until Init has made the loader, queries give false or
 // null and loads do nothing. The callback of a bundle that is already loaded runs before the loading call returns.
 // T is engine::Sprite, TextAsset, Template or Sound.
@@ -60,6 +73,8 @@ class Asset : public Core::VrellSingleton<Asset> {
 
   static void update();
   void Update() override { update(); }
+  // Shaders are reloaded only in the editor; a build has none to fix.
+  static void EditorReLoadShader(const BundlePtr& /*bundle*/) {}
 };
 
 }  // namespace QuorVia::Asset

@@ -13,6 +13,10 @@ namespace {
 using Kind = AssetConfig::AssetRequestEnum;
 constexpr size_t kFileSlots = 200;
 
+struct Group {
+  engine::Ref<engine::Node> node;
+};
+
 AssetRequestBase* AllocateRequest() {
   switch (AssetConfig::Get().requestType) {
     case Kind::Builtin:
@@ -29,9 +33,14 @@ AssetRequestBase* AllocateRequest() {
 
 }  // namespace
 
+engine::Node* ABObject::abGroup() {
+  engine::Ref<engine::Node>& group = engine::Global<Group>().node;
+  if (!group) group = Core::VrellSingletonCreator::FindSceneObject("[ABGroup]", true);
+  return group;
+}
+
 ABObject* ABObject::Create(const std::string& abName, BundlePtr bundle) {
-  engine::Node* group = Core::VrellSingletonCreator::FindSceneObject("[ABGroup]", true);
-  auto* object = engine::Node::Create(abName, group)->Add<ABObject>();
+  auto* object = engine::Node::Create(abName, abGroup())->Add<ABObject>();
   object->abName = abName;
   object->bundle = std::move(bundle);
   return object;
@@ -44,7 +53,16 @@ void ABObject::Unload(bool unloadAllLoadedObjects) {
 }
 
 void AssetMobile::Init() {
-  if (AssetConfig::Get().requestType == Kind::Builtin) maxReqCount_ = kFileSlots;
+  if (AssetConfig::Get().requestType == Kind::Builtin) maxReqCount = kFileSlots;
+}
+
+AssetRequestBase* AssetMobile::GetAssetRequest(const std::string& abName, bool isShowLoad, engine::Action onComplete,
+                                               engine::Action onFiald) {
+  AssetRequestBase* request = AllocateRequest();
+  if (!request) return nullptr;
+  request->Create(abName, isShowLoad, std::move(onComplete), std::move(onFiald));
+  request->OnDone = [this](AssetRequestBase& done) { AssetRequestDone(done); };
+  return request;
 }
 
 void AssetMobile::LoadABAsync(const std::string& abName, bool isShowLoad, engine::Action onComplete,
@@ -54,25 +72,23 @@ void AssetMobile::LoadABAsync(const std::string& abName, bool isShowLoad, engine
     (*running)->Join(std::move(onComplete), std::move(onFiald));
     return platform::LogInfo("==" + abName + " 正在加载中...");
   }
-  AssetRequestBase* request = AllocateRequest();
+  AssetRequestBase* request = GetAssetRequest(abName, isShowLoad, onComplete, onFiald);
   if (!request) return engine::Call(onFiald);
-  request->Create(abName, isShowLoad, std::move(onComplete), std::move(onFiald));
-  request->OnDone = [this](AssetRequestBase& done) { AssetRequestDone(done); };
   _AssetRequests[abName] = request;
-  assetReqList_.emplace_back(request);
+  assetReqList.emplace_back(request);
   StartNextRequest();
 }
 
 void AssetMobile::StartNextRequest() {
-  if (assetReqList_.empty() || reading_ >= maxReqCount_) return;
-  const engine::Ref<AssetRequestBase> request = assetReqList_.front();
-  assetReqList_.pop_front();
-  ++reading_;
+  if (assetReqList.empty() || abReqQueue.size() >= maxReqCount) return;
+  const engine::Ref<AssetRequestBase> request = assetReqList.front();
+  assetReqList.pop_front();
+  abReqQueue.push_back(request);
   request->LoadAB();
 }
 
 void AssetMobile::AssetRequestDone(AssetRequestBase& request) {
-  --reading_;
+  std::erase_if(abReqQueue, [&request](const engine::Ref<AssetRequestBase>& reading) { return reading == &request; });
   _AssetRequests.erase(request.abName);
   StartNextRequest();
   if (!request.assetBundle()) {

@@ -45,6 +45,8 @@ class IAssetInterface {
 class ABObject : public engine::Component {
  public:
   static ABObject* Create(const std::string& abName, BundlePtr bundle);
+  // The parent of every loaded bundle's object, found or made on first use.
+  static engine::Node* abGroup();
 
   template <class T>
   std::shared_ptr<const T> LoadAsset(std::string_view name) const {
@@ -77,15 +79,18 @@ class AssetMobile final : public IAssetInterface {
  private:
   static constexpr size_t kDownloadSlots = 3;
 
+  // Of the configured kind, made and set up; null for a kind that there is none of.
+  AssetRequestBase* GetAssetRequest(const std::string& abName, bool isShowLoad, engine::Action onComplete,
+                                    engine::Action onFiald);
   void StartNextRequest();
   void AssetRequestDone(AssetRequestBase& request);
   std::shared_ptr<const void> TakeFromAnyBundle(const Take& take) const;
 
   OrderedMap<std::string, engine::Ref<AssetRequestBase>> _AssetRequests;
   OrderedMap<std::string, engine::Ref<ABObject>> _ABLoaded;
-  std::deque<engine::Ref<AssetRequestBase>> assetReqList_;  // waiting for a slot
-  size_t reading_ = 0;
-  size_t maxReqCount_ = kDownloadSlots;
+  std::vector<engine::Ref<AssetRequestBase>> abReqQueue;   // reading
+  std::deque<engine::Ref<AssetRequestBase>> assetReqList;  // waiting for a slot
+  size_t maxReqCount = kDownloadSlots;
 };
 
 }  // namespace QuorVia::Asset

@@ -19,6 +19,9 @@ constexpr float kLongSide = 1138;
 struct Tree {
   DevPannel root{"Root"};
   IDevGUIContainer* m_CurrentContainer = nullptr;
+  // The GUI's scale from reference units to pixels, and the one it had before the console drew.
+  float matrix = 1;
+  float m_OriginMatrix = 1;
   bool IsOpen = false;
 };
 
@@ -55,12 +58,22 @@ void DevGUIRenderer::Init() {
 void DevGUIRenderer::OnGUI(platform::Gui& gui) {
   auto* current = dynamic_cast<IDevGUIRenderer*>(CurrentPannel());
   if (!IsOpen() || !current) return;
+  DevDrawStyle::InitStylesIfNeed();
   const engine::Vec2 screen = gui.ScreenSize();
   gui.Box({{}, screen});
-  // The reference space turns with the screen and keeps its shape.
-  const float scale = std::min(std::min(screen.x, screen.y) / kShortSide, std::max(screen.x, screen.y) / kLongSide);
-  current->OnGUI({gui, scale}, {{}, screen});
+  SetMatrix(screen);
+  current->OnGUI({gui, State().matrix}, {{}, screen});
+  BackMatrix();
 }
+
+void DevGUIRenderer::SetMatrix(engine::Vec2 screen) {
+  Tree& tree = State();
+  tree.m_OriginMatrix = tree.matrix;
+  // The reference space turns with the screen and keeps its shape.
+  tree.matrix = std::min(std::min(screen.x, screen.y) / kShortSide, std::max(screen.x, screen.y) / kLongSide);
+}
+
+void DevGUIRenderer::BackMatrix() { State().matrix = State().m_OriginMatrix; }
 
 DevPannel& DevGUIRenderer::Root() { return State().root; }
 IDevGUIContainer* DevGUIRenderer::CurrentPannel() { return State().m_CurrentContainer; }

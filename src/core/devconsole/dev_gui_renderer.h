@@ -12,6 +12,9 @@ class DevGUIRenderer {
   // Builds the tree from the pages.
   static void Init();
   static void OnGUI(platform::Gui& gui);
+  // Scales the reference units to the screen while the console draws, and restores the scale before.
+  static void SetMatrix(engine::Vec2 screen);
+  static void BackMatrix();
 
   static DevPannel& Root();
   static IDevGUIContainer* CurrentPannel();

@@ -1,9 +1,12 @@
 #include "core/devconsole/dev_items.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/devconsole/dev_gui_renderer.h"
+#include "core/devconsole/dev_pages.h"
 #include "core/text.h"
+#include "engine/runtime.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -11,19 +14,45 @@ using engine::Vec2;
 namespace QuorVia::Develope {
 namespace {
 
-constexpr Vec2 kButtonSize{200, 50};
-constexpr float kSpacing = 10;
-constexpr int kPerColumn = 15;
 constexpr float kTopMargin = 100;
+constexpr float kLabelFontSize = 15;
+constexpr engine::Color kLabelBackground{0, 0, 0.4F, 0.5F};
+constexpr int kLabelTextureSide = 2;
+
+struct Styles {
+  std::optional<platform::GuiTextStyle> labelStyle;
+  std::optional<DevBoxStyle> labelBackgroundStyle;
+};
+
+Styles& MadeStyles() { return engine::Global<Styles>(); }
 
 }  // namespace
 
-Rect DevPannel::GetRect(int index) {
-  const int column = index / kPerColumn;
-  const int row = index % kPerColumn;
-  const Vec2 corner =
-      Vec2{static_cast<float>(column), static_cast<float>(row)} * (kButtonSize + Vec2{kSpacing, kSpacing});
-  return {corner, corner + kButtonSize};
+void DevDrawStyle::InitStylesIfNeed() {
+  Styles& styles = MadeStyles();
+  if (!styles.labelStyle) styles.labelStyle = {kLabelFontSize, engine::Color::White(), platform::TextAlign::Centre};
+  if (!styles.labelBackgroundStyle) {
+    styles.labelBackgroundStyle = {DevUtility::CreateTexture(kLabelTextureSide, kLabelTextureSide, kLabelBackground)};
+  }
+}
+
+const platform::GuiTextStyle& DevDrawStyle::labelStyle() {
+  InitStylesIfNeed();
+  return *MadeStyles().labelStyle;
+}
+
+const DevBoxStyle& DevDrawStyle::labelBackgroundStyle() {
+  InitStylesIfNeed();
+  return *MadeStyles().labelBackgroundStyle;
+}
+
+Rect DevPannel::GetRect(int index) const {
+  const int column = index / perColumnShowCount;
+  const int row = index % perColumnShowCount;
+  const Vec2 size{static_cast<float>(btnWidth), static_cast<float>(btnHeight)};
+  const Vec2 corner = Vec2{static_cast<float>(column), static_cast<float>(row)} *
+                      (size + Vec2{static_cast<float>(btnSpacing), static_cast<float>(btnSpacing)});
+  return {corner, corner + size};
 }
 
 void DevPannel::AddContent(DevItem item) {
@@ -39,7 +68,7 @@ void DevPannel::OnGUI(const DevCanvas& canvas, const Rect& /*rect*/) {
   // A copy, since a button may add items.
   const std::vector<DevItem> items = contents_;
   const int last = std::max(static_cast<int>(items.size()) - 1, 0);
-  const Vec2 extent{GetRect(last).max.x, GetRect(std::min(last, kPerColumn - 1)).max.y};
+  const Vec2 extent{GetRect(last).max.x, GetRect(std::min(last, perColumnShowCount - 1)).max.y};
   canvas.gui.BeginScrollView({{0, kTopMargin * canvas.scale}, canvas.gui.ScreenSize()}, scrollPos_,
                              extent * canvas.scale);
   for (int index = 0; const DevItem& item : items) item->OnGUI(canvas, GetRect(index++));
@@ -66,9 +95,9 @@ void DevButtonDelegate::OnGUI(const DevCanvas& canvas, const Rect& rect) {
 }
 
 void DevLabel::OnGUI(const DevCanvas& canvas, const Rect& rect) {
-  platform::GuiTextStyle style = DevDrawStyle::labelStyle;
+  platform::GuiTextStyle style = DevDrawStyle::labelStyle();
   style.size *= canvas.scale;
-  canvas.gui.Box(canvas.ToScreen(rect), DevDrawStyle::labelBackgroundStyle);
+  canvas.gui.Box(canvas.ToScreen(rect), DevDrawStyle::labelBackgroundStyle().normalBackground);
   canvas.gui.Label(canvas.ToScreen(rect), Text(), style);
 }
 

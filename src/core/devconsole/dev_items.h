@@ -60,12 +60,18 @@ class DevPannel final : public IDevGUIContainer, public IDevGUIRenderer {
  public:
   using IDevGUIRenderer::IDevGUIRenderer;
 
-  static engine::Rect GetRect(int index);
+  engine::Rect GetRect(int index) const;
 
   const std::vector<DevItem>& GetContents() const override { return contents_; }
   void AddContent(DevItem item) override;
   IDevGUIRenderer* FindChild(std::string_view name) const override;
   void OnGUI(const DevCanvas& canvas, const engine::Rect& rect) override;
+
+  // The grid, in reference units.
+  int btnWidth = 200;
+  int btnHeight = 50;
+  int perColumnShowCount = 15;
+  int btnSpacing = 10;
 
  private:
   std::vector<DevItem> contents_;
@@ -129,9 +135,15 @@ class DevLabel final : public IDevGUIRenderer {
   TextFunction getName_;
 };
 
+struct DevBoxStyle {
+  platform::Bitmap normalBackground;  // stretched over the box
+};
+
+// Made on the console's first draw.
 struct DevDrawStyle {
-  static constexpr platform::GuiTextStyle labelStyle{15, engine::Color::White(), platform::TextAlign::Centre};
-  static constexpr engine::Color labelBackgroundStyle{0, 0, 0.4F, 0.5F};
+  static void InitStylesIfNeed();
+  static const platform::GuiTextStyle& labelStyle();
+  static const DevBoxStyle& labelBackgroundStyle();
 };
 
 }  // namespace QuorVia::Develope

@@ -1,6 +1,7 @@
 #include "core/devconsole/dev_pages.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -79,6 +80,16 @@ void DevUtility::CreateInherit(const std::function<void(DevelopeButtonRegister&)
   for (const PageMaker& make : engine::Global<Pages>().makers) pages.push_back(make());
   std::ranges::stable_sort(pages, {}, &DevelopeButtonRegister::index);
   for (const auto& page : pages) engine::Call(action, *page);
+}
+
+platform::Bitmap DevUtility::CreateTexture(int width, int height, engine::Color color) {
+  constexpr float kMost = 255;
+  const auto byte = [](float share) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(share, 0.0F, 1.0F) * kMost));
+  };
+  const std::uint32_t pixel =
+      byte(color.a) << 24 | byte(color.r * color.a) << 16 | byte(color.g * color.a) << 8 | byte(color.b * color.a);
+  return {width, height, pixel};
 }
 
 }  // namespace QuorVia::Develope

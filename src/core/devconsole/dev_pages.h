@@ -66,6 +66,8 @@ class DevUtility {
   }
   // Makes one of each page and runs the action on them, by rising index.
   static void CreateInherit(const std::function<void(DevelopeButtonRegister&)>& action);
+  // Every pixel of that colour.
+  static platform::Bitmap CreateTexture(int width, int height, engine::Color color);
 
  private:
   static void AddPageMaker(PageMaker maker);

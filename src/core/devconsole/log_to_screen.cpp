@@ -13,14 +13,23 @@ using platform::LogLevel;
 
 namespace {
 
-constexpr float kBarHeight = 40;
-constexpr float kButtonWidth = 200;
+constexpr float kButtonWidth = 200;  // the toggle's too
 constexpr float kMargin = 8;
-constexpr float kScrollBarWidth = 24;
+constexpr float kTitleHeight = 28;
+constexpr float kTitleFontSize = 18;
 constexpr float kLineHeight = 1.5F;  // in font sizes
 constexpr float kByteWidth = 0.6F;   // generous for Latin letters and Chinese characters alike
 constexpr float kViewerFontSize = 15;
+constexpr float kViewerScrollbarSize = 24;
 constexpr float kGestureStep = 12;
+
+struct Tool {
+  const char* label;
+  const char* tooltip;
+};
+constexpr Tool kClear{"Clear", "Clear the contents of the console."};
+constexpr Tool kCollapse{"Collapse", "Hide repeated messages."};
+constexpr Tool kClose{"Close", "Hide Consolo."};
 
 engine::Color ColorOf(LogLevel type) {
   if (type == LogLevel::kError) return {1, 0.3F, 0.3F, 1};
@@ -38,12 +47,17 @@ float HeightOf(const std::string& message, float fontSize, float width) {
 }  // namespace
 
 void LogToScreen::Awake() {
-  listener_.emplace([this](LogLevel level, std::string_view message) {
-    const std::lock_guard lock(mutex_);
-    if (level == LogLevel::kError && opensOnError_) m_DrawWindow = true;
-    logs_.push_back({std::string(message), level});
-  });
+  listener_.emplace(platform::LogListener::TracedCallback(
+      [this](LogLevel level, std::string_view message, std::string_view stackTrace) {
+        const std::lock_guard lock(mutex_);
+        if (level == LogLevel::kError && opensOnError_) m_DrawWindow = true;
+        logs_.push_back({std::string(message), std::string(stackTrace), level});
+      }));
   layer_.emplace([this](platform::Gui& gui) { Draw(gui); });
+}
+
+std::string LogToScreen::Entry::Shown() const {
+  return type == LogLevel::kError ? message + "\n" + stackTrace : message;
 }
 
 std::vector<LogToScreen::Entry> LogToScreen::VisibleEntries() {
@@ -74,47 +88,62 @@ void LogToScreen::Draw(platform::Gui& gui) {
   if (windowRect.Empty()) windowRect = {{}, {screen.x, std::floor(screen.y * heightShare_)}};
   const Vec2 size = windowRect.Size();
   const Vec2 corner = windowRect.min;
-  const Rect bar{{corner.x, corner.y + size.y - kBarHeight}, corner + size};
+  const float barHeight = buttonFontSize_ * kLineHeight + kMargin;
+  const Rect title{corner, {corner.x + size.x, corner.y + kTitleHeight}};
+  const Rect bar{{corner.x, corner.y + size.y - barHeight}, corner + size};
   gui.Box(windowRect, {0, 0, 0, 0.88F});
-  DrawList(gui, {{corner.x + kMargin, corner.y}, {bar.max.x, bar.min.y}});
+  gui.Box(title, {0.16F, 0.29F, 0.48F, 1});
+  DrawList(gui, {{corner.x + kMargin, title.max.y}, {bar.max.x, bar.min.y}});
+  DrawToolBar(gui, bar);
   // Kept whole on the screen, so that it cannot be lost off an edge.
-  const Vec2 moved = windowRect.min + DrawToolBar(gui, bar);
+  const Vec2 moved = windowRect.min + DrawTitle(gui, title);
   const Vec2 farthest{std::max(screen.x - size.x, 0.0F), std::max(screen.y - size.y, 0.0F)};
   const Vec2 placed{std::clamp(moved.x, 0.0F, farthest.x), std::clamp(moved.y, 0.0F, farthest.y)};
   windowRect = {placed, placed + size};
 }
 
 void LogToScreen::DrawList(platform::Gui& gui, const Rect& frame) {
-  const float width = frame.Size().x - kScrollBarWidth;
+  const float width = frame.Size().x - scrollbarSize_;
   const std::vector<Entry> entries = VisibleEntries();
+  std::vector<std::string> shown;
   std::vector<float> tops{0};
-  for (const Entry& entry : entries) tops.push_back(tops.back() + HeightOf(entry.message, fontSize_, width));
+  for (const Entry& entry : entries) {
+    shown.push_back(entry.Shown());
+    tops.push_back(tops.back() + HeightOf(shown.back(), fontSize_, width));
+  }
 
-  gui.BeginScrollView(frame, scrollPosition_, {width, tops.back()});
+  gui.BeginScrollView(frame, scrollPosition_, {width, tops.back()}, scrollbarSize_);
   for (size_t i = 0; i < entries.size(); ++i) {
-    gui.Label({{0, tops[i]}, {width, tops[i + 1]}}, entries[i].message, {fontSize_, ColorOf(entries[i].type)});
+    gui.Label({{0, tops[i]}, {width, tops[i + 1]}}, shown[i], {fontSize_, ColorOf(entries[i].type)});
   }
   gui.EndScrollView();
 }
 
-Vec2 LogToScreen::DrawToolBar(platform::Gui& gui, const Rect& bar) {
+void LogToScreen::DrawToolBar(platform::Gui& gui, const Rect& bar) {
   float left = bar.min.x + kMargin;
   const auto next = [&] {
     left += kButtonWidth + kMargin;
     return Rect{{left - kButtonWidth - kMargin, bar.min.y + kMargin / 2}, {left - kMargin, bar.max.y - kMargin / 2}};
   };
-  if (gui.Button(next(), "Clear")) Clear();
-  if (gui.Button(next(), "Close")) SetShown(false);
-  if (gui.Button(next(), collapse ? "[x] Collapse" : "[  ] Collapse")) collapse = !collapse;
-  const Rect title = next();
+  const auto tool = [&](const Tool& tool, bool held = false) {
+    return gui.Button(next(), tool.label, {buttonFontSize_, tool.tooltip, held});
+  };
+  if (tool(kClear)) Clear();
+  if (tool(kClose)) SetShown(false);
+  // A toggle, which looks pressed while it is on.
+  if (tool(kCollapse, collapse)) collapse = !collapse;
+}
+
+Vec2 LogToScreen::DrawTitle(platform::Gui& gui, const Rect& title) {
   const Vec2 moved = gui.Drag(title);
-  gui.Label(title, "Console", {.align = platform::TextAlign::Centre});
+  gui.Label(title, "Console", {kTitleFontSize, engine::Color::White(), platform::TextAlign::Centre});
   return moved;
 }
 
 LogViewer::LogViewer() {
   heightShare_ = 1;
-  fontSize_ = kViewerFontSize;
+  fontSize_ = buttonFontSize_ = kViewerFontSize;
+  scrollbarSize_ = kViewerScrollbarSize;
   opensOnError_ = false;
   SetShown(false);
 }

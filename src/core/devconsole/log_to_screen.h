@@ -14,7 +14,11 @@ class LogToScreen : public engine::Component {
  public:
   struct Entry {
     std::string message;
+    std::string stackTrace;  // of an error
     platform::LogLevel type;
+
+    // An error shows where it came from.
+    std::string Shown() const;
   };
 
   // What the list shows now.
@@ -32,13 +36,16 @@ class LogToScreen : public engine::Component {
  protected:
   float heightShare_ = 0.25F;
   float fontSize_ = 30;
+  float buttonFontSize_ = 40;
+  float scrollbarSize_ = 50;
   bool opensOnError_ = true;
 
  private:
   void Draw(platform::Gui& gui);
   void DrawList(platform::Gui& gui, const engine::Rect& frame);
+  void DrawToolBar(platform::Gui& gui, const engine::Rect& bar);
   // How far the title was dragged.
-  engine::Vec2 DrawToolBar(platform::Gui& gui, const engine::Rect& bar);
+  engine::Vec2 DrawTitle(platform::Gui& gui, const engine::Rect& title);
 
   // Lines come from any thread.
   std::mutex mutex_;

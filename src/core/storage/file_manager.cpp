@@ -53,19 +53,18 @@ bool FileManager::WriteFile(std::string_view fileName, std::string_view text) {
   return false;
 }
 
-std::string FileManager::ReadFile(std::string_view fileName) {
+FileManager::SaveText FileManager::ReadSave(std::string_view fileName) {
   const std::string path = FileUtil::PersistentPath(fileName);
   if (!platform::FileExists(path)) return {};
   const std::optional<std::string> stored = text_file::Read(path, LogLevel::kError);
   if (!stored) return {};
 
   const std::string& key = CipherKeys::Get().save;
-  std::string text = stored->starts_with('{') ? *stored : AES::AES_Decrypt(*stored, key);
+  SaveText save{stored->starts_with('{') ? *stored : AES::AES_Decrypt(*stored, key)};
   // Damage in the middle of a file still decrypts, but not to JSON.
-  if (!QuorVia::Core::Json::accept(text) && !AES::IsEncryptedEmptyText(*stored, key)) {
-    KeepDamagedSave(std::string(fileName), path);
-  }
-  return text;
+  save.damaged = !QuorVia::Core::Json::accept(save.text) && !AES::IsEncryptedEmptyText(*stored, key);
+  if (save.damaged) KeepDamagedSave(std::string(fileName), path);
+  return save;
 }
 
 void FileManager::DeleteFile(std::string_view fileName) {

@@ -11,8 +11,14 @@ class FileManager {
 
   // A failure keeps the old file. After one text has not survived encryption, every write of the run is refused.
   static bool WriteFile(std::string_view fileName, std::string_view text);
+  struct SaveText {
+    std::string text;
+    bool damaged = false;  // there was a file, but it is not JSON
+  };
+
   // The empty text for a missing or damaged save; a damaged one is first copied to the state folder.
-  static std::string ReadFile(std::string_view fileName);
+  static std::string ReadFile(std::string_view fileName) { return ReadSave(fileName).text; }
+  static SaveText ReadSave(std::string_view fileName);
   static void DeleteFile(std::string_view fileName);
 
   static bool dataError();

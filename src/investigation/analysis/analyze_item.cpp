@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/ad_manager.h"
+#include "core/delay_call_action.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "engine/scene/types.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr std::int64_t kLongestAnalysis = 600;
 constexpr engine::Seconds kPauseDelay{0.5F};
-constexpr std::string_view kPauseCall = "pause";
 constexpr std::array kAskRemarks{"SA1068", "SA1069", "SA1070"};
 
 std::int64_t Now() { return Quorvia::SDK::Tools::Timestamp(); }
@@ -69,12 +69,14 @@ void AnalyzeItem::Awake() {
 void AnalyzeItem::OnDestroy() { StopObserving(this); }
 
 void AnalyzeItem::PauseProgrees() {
-  Invoke(kPauseCall, kPauseDelay, [this] { isPause = true; });
+  CoroutineManager::Instance()->DelayStart(kPauseDelay, Guard([this, pause = resumes_] {
+                                             if (pause == resumes_) isPause = true;
+                                           }));
 }
 
 void AnalyzeItem::ResumeProgrees() {
   // A pause that landed after this would never be lifted.
-  Stop(kPauseCall);
+  ++resumes_;
   isPause = false;
 }
 

@@ -57,4 +57,7 @@ class AnalyzeItem : public engine::Component {
   void ShowVideoButton();
   void HalveWait(Clue& clue, std::int64_t seconds_left);
   void SuggestAsking(const Clue& clue);
+
+  // A pause asked for before the latest resume never lands.
+  int resumes_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "investigation/closecase/case_endings.h"
 
+#include "core/delay_call_action.h"
 #include "game/game_data_manager.h"
+#include "game/game_factory.h"
 #include "game/language_manager.h"
 #include "investigation/analysis/window_analyze.h"
 #include "investigation/inquiry_support.h"
@@ -65,7 +67,9 @@ void GuideToSecondDoor() {
   PlayMusic(SoundName::start_s);
   M1MainPanel* street = Street();
   const engine::Action point_at_door = street->Guard([street] {
-    street->Invoke(kUntilStreetShows, [street] { Spotlight(street->m_StObj.at(kSecondDoor), "Guide_2st"); });
+    CoroutineManager::Instance()->DelayStart(
+        kUntilStreetShows,
+        street->Guard(GameFactory::Ahead([street] { Spotlight(street->m_StObj.at(kSecondDoor), "Guide_2st"); })));
   });
   auto* room = Missions().GetPanelByName<M1RoomPanel>("RoomPanel_3st");
   if (!room || !room->node()->ActiveInHierarchy()) return point_at_door();

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "engine/scene/types.h"
 #include "game/game_data_manager.h"
+#include "game/game_factory.h"
 #include "game/language_manager.h"
 #include "investigation/analysis/role_panel.h"
 #include "investigation/analysis/window_analyze.h"
@@ -219,7 +220,7 @@ void CloseCasePanel::Btn_StartCloseCase() {
   MissionManager& missions = MissionManager::Instance();
   if (missions.GetOpenPanelNum() < 2) return lead_in();
   missions.OpenPanelByName(MissionManager::kMainPanel);
-  Invoke(kUntilMainPanelShows, lead_in);
+  Invoke(kUntilMainPanelShows, GameFactory::Ahead(lead_in));
 }
 
 void CloseCasePanel::StartCloseCase() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/types.h"
 #include "game/game_data_manager.h"
+#include "game/game_factory.h"
 #include "investigation/inquiry_support.h"
 #include "ui/sound_manager.h"
 
@@ -33,10 +34,10 @@ void GuessItemPop::ShowItemPop(GuessPtr guess, engine::Action action) {
   OnBtnClick = std::move(action);
   m_GuessInfo = std::move(guess);
   m_ItemData = GameDataManager::GetMissionGuessMapDataByID(m_GuessInfo->GuessID);
-  Present(*m_GuessInfo).OnComplete([this] {
+  Present(*m_GuessInfo).OnComplete(GameFactory::Ahead([this] {
     isShow = true;
     if (!GuideDone("点击验证猜想")) Spotlight(m_BtnTran, "点击验证猜想");
-  });
+  }));
 }
 
 void GuessItemPop::Btn_ActionClick() {

@@ -128,10 +128,10 @@ void ReasonSelPop::ShowSelPop(NeedReasonPtr need, std::string held_id, std::stri
     isShow = true;
     return;
   }
-  PopIn(m_PopTran).OnComplete([this] {
+  PopIn(m_PopTran).OnComplete(GameFactory::Ahead([this] {
     isShow = true;
     Guide();
-  });
+  }));
 }
 
 // True when the player has found any of them.

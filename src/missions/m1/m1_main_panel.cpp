@@ -2,6 +2,7 @@
 
 #include "engine/scene/types.h"
 #include "game/game_data_manager.h"
+#include "game/game_factory.h"
 #include "investigation/window_common.h"
 #include "missions/m1/tutorial.h"
 #include "missions/script.h"
@@ -47,7 +48,7 @@ void M1MainPanel::ChatEndCall(const std::string& /*ChatID*/) {
   GameDataManager::AddReason("R1101", true);
   GameDataManager::AddReason("R1102", true);
   Window_Common::OpenWindow()->EndabledTouch(false);
-  Invoke(kPause, [this] { DelayRun(); });
+  Invoke(kPause, GameFactory::Ahead([this] { DelayRun(); }));
 }
 
 void M1MainPanel::DelayRun() {

@@ -22,10 +22,10 @@ constexpr const char* kStreetGuide = "Guide_1st";
 void SpotlightFirstTip(M1MainPanel* street, engine::Action then) {
   constexpr engine::Seconds kPause{0.5F};
   GameDataManager::SaveGuideData(kStreetGuide);
-  street->Invoke(kPause, [street, then = std::move(then)] {
-    GameDataManager::SaveGuideData(kStreetGuide);
-    tutorial::Spotlight(street->m_StObj.at(0), kStreetGuide, then);
-  });
+  street->Invoke(kPause, GameFactory::Ahead([street, then = std::move(then)] {
+                   GameDataManager::SaveGuideData(kStreetGuide);
+                   tutorial::Spotlight(street->m_StObj.at(0), kStreetGuide, then);
+                 }));
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void M1_1127Panel::Describe(engine::Type<M1_1127Panel>& type) {
 
 void M1_1127Panel::Btn_Back() {
   constexpr engine::Seconds kPause{0.4F};
-  if (script::Holds("1127")) Invoke(kPause, [] { script::SayOnce("S6022"); });
+  if (script::Holds("1127")) Invoke(kPause, GameFactory::Ahead([] { script::SayOnce("S6022"); }));
   Btn_Close();
 }
 

@@ -35,8 +35,8 @@ void M10LanePanel::Open() {
 void M10OfficePanel::Close() {
   constexpr engine::Seconds kPause{0.5F};
   PanelBase::Close();
-  Invoke(kPause, [] {
-    // The gathering for the closing also shuts this room, and must not be talked over.
-    if (!Window_Chat::IsShowing()) script::SayOnce("S10021");
-  });
+  Invoke(kPause, GameFactory::Ahead([] {
+           // The gathering for the closing also shuts this room, and must not be talked over.
+           if (!Window_Chat::IsShowing()) script::SayOnce("S10021");
+         }));
 }

@@ -96,18 +96,18 @@ void M4StagePerformerAnim::KeyCallAnimEnd() {
 }
 
 void M4StagePerformerAnim::SayS6139() {
-  Invoke(kBeat, [this] { script::Say(this, "S6139", [this] { SayS6140(); }); });
+  Invoke(kBeat, GameFactory::Ahead([this] { script::Say(this, "S6139", [this] { SayS6140(); }); }));
 }
 
 void M4StagePerformerAnim::SayS6140() {
-  Invoke(kBeat, [this] {
-    SoundManager::Instance()->PlayBGMAsync(SoundName::escape, false);
-    UIRoot::Instance()->DoShakeLoop();
-    script::Say(this, "S6140", [this] {
-      HideStagePeople();
-      UIRoot::Instance()->StopShake();
-    });
-  });
+  Invoke(kBeat, GameFactory::Ahead([this] {
+           SoundManager::Instance()->PlayBGMAsync(SoundName::escape, false);
+           UIRoot::Instance()->DoShakeLoop();
+           script::Say(this, "S6140", [this] {
+             HideStagePeople();
+             UIRoot::Instance()->StopShake();
+           });
+         }));
 }
 
 void M4StagePerformerAnim::HideStagePeople() {

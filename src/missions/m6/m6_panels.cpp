@@ -137,7 +137,7 @@ void M6CorridorPanel::PassTheNight() {
 void M6CorridorPanel::BeginMorning() {
   nightRunning_ = false;
   const Action knock = [this] { Say(this, kNoAnswerChat, [this] { m_M6BedRoomBtn->SetActive(true); }); };
-  Say(this, kDawnChat, [this, knock] { Invoke(kBeat, knock); });
+  Say(this, kDawnChat, [this, knock] { Invoke(kBeat, GameFactory::Ahead(knock)); });
 }
 
 void M6CorridorPanel::Btn_BedRoomClick() {
@@ -248,7 +248,7 @@ void M6RoadPanel::Open() {
 void M6RoadPanel::GuideToTheBoot(std::size_t step) {
   const Action next = Guard([this, step] {
     if (step + 1 < kLampSpots.size()) {
-      Invoke(kBeat, [this, step] { GuideToTheBoot(step + 1); });
+      Invoke(kBeat, GameFactory::Ahead([this, step] { GuideToTheBoot(step + 1); }));
       return;
     }
     script::MarkDone("FlashlightGuide");
@@ -260,7 +260,7 @@ void M6RoadPanel::GuideToTheBoot(std::size_t step) {
 void M6RoadPanel::Btn_Back() {
   constexpr Seconds kWalkBack{1};
   Btn_Close();
-  Invoke(kWalkBack, [] { Reopen(MissionManager::kMainPanel); });
+  Invoke(kWalkBack, GameFactory::Ahead([] { Reopen(MissionManager::kMainPanel); }));
 }
 
 void M6KitchenPanel::Open() {

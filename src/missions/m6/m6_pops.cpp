@@ -1,6 +1,7 @@
 #include "missions/m6/m6_pops.h"
 
 #include "engine/scene/types.h"
+#include "game/game_factory.h"
 #include "missions/mission_base.h"
 #include "missions/mission_manager.h"
 #include "missions/panel_base.h"
@@ -40,10 +41,10 @@ void M6FogPop::GoOutside() {
   const engine::Ref<PanelBase> yard = MissionBase::GetPanelByName(MissionManager::kMainPanel);
   MissionManager::Instance().OpenPanelByName(MissionManager::kMainPanel);
   // The stack does not open a room that is open already, and the yard has something new to say.
-  Invoke(kUntilBlack, [this, yard] {
-    if (yard) yard->Open();
-    m_RoadGoBtn->SetActive(true);
-  });
+  Invoke(kUntilBlack, GameFactory::Ahead([this, yard] {
+           if (yard) yard->Open();
+           m_RoadGoBtn->SetActive(true);
+         }));
 }
 
 void M6PasswordPop::Open() {

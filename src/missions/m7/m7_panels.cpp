@@ -37,9 +37,9 @@ void M7PrayerRoomPanel::Btn_Close() {
   PanelBase::Btn_Close();
   if (script::Seen(kCampChat)) return;
   // The gate stayed open underneath, so nothing else would give it its cue.
-  Invoke(kUntilBlack, [] {
-    if (PanelBase* gate = MissionBase::GetPanelByName(MissionManager::kMainPanel)) gate->Open();
-  });
+  Invoke(kUntilBlack, GameFactory::Ahead([] {
+           if (PanelBase* gate = MissionBase::GetPanelByName(MissionManager::kMainPanel)) gate->Open();
+         }));
 }
 
 void M7BedRoomPanel::Describe(engine::Type<M7BedRoomPanel>& type) {
@@ -64,7 +64,7 @@ void M7CorpsePanel::Init() {
 void M7CorpsePanel::Btn_CloseClick() {
   constexpr engine::Seconds kUntilNearlyBlack{0.4F};
   Btn_Close();
-  if (!script::Seen(kBodyMovedChat)) Invoke(kUntilBlack, [] { script::SayOnce(kBodyMovedChat); });
+  if (!script::Seen(kBodyMovedChat)) Invoke(kUntilBlack, GameFactory::Ahead([] { script::SayOnce(kBodyMovedChat); }));
   script::MarkDone(kBodyMovedKey);
   Invoke(kUntilNearlyBlack, [this] { SetAllActive(m_OutMoveShowObjs, true); });
   OpenUpBedRoom();

@@ -48,7 +48,7 @@ void M8IceSurfacePanel::Open() {
   if (sawn) {
     m_IceOutsideRole->SetActive(true);
   } else {
-    Invoke(kUntilDiscovery, [this] { script::Say(this, "S8024", [this] { SawBehindBlack(); }); });
+    Invoke(kUntilDiscovery, GameFactory::Ahead([this] { script::Say(this, "S8024", [this] { SawBehindBlack(); }); }));
   }
   if (!IsDone()) SoundManager::Instance()->PlayBGMAsync(SoundName::dierole_s, true);
   M8PanelBase::Open();

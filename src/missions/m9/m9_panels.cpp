@@ -125,12 +125,12 @@ void M9IceCellarPanel::ChatEnd() {
   M9PanelBase::ChatEnd();
   if (Seen(kBellRings)) return;
   SoundManager::Instance()->PlayEffect(SoundName::jingdi);
-  Invoke(kBellLead, [this] {
-    Say(this, kBellRings, [] {
-      if (Seen(kBackAtDoor)) return SayOnce(kSecondLook);
-      MissionManager::Instance().OpenPanelByName("M9厂房Panel");
-    });
-  });
+  Invoke(kBellLead, GameFactory::Ahead([this] {
+           Say(this, kBellRings, [] {
+             if (Seen(kBackAtDoor)) return SayOnce(kSecondLook);
+             MissionManager::Instance().OpenPanelByName("M9厂房Panel");
+           });
+         }));
 }
 
 void M9IceCellarPanel::Btn_ClickChat(const std::string& id) {

@@ -1,5 +1,6 @@
 #include "missions/puzzles/lock_base.h"
 
+#include "core/delay_call_action.h"
 #include "core/extension.h"
 #include "engine/engine.h"
 #include "engine/scene/types.h"
@@ -48,7 +49,9 @@ void LockBase::LockOpen() {
     if (image) Extension::Show(image);
   }
   ShowOpened();
-  if (m_CompleteClose) engine::After(engine::Frames{1}, Guard([] { MissionManager::Instance().ClosePop(); }));
+  if (m_CompleteClose) {
+    CoroutineManager::Instance()->DelayStart(engine::Frames{1}, Guard([] { MissionManager::Instance().ClosePop(); }));
+  }
 }
 
 void LockBase::FreezeTriggers() { SetAllTouchable(m_Triggers, false); }

@@ -9,6 +9,8 @@
 // The route on which the store verifies the player, in place of the game's own windows.
 class TapTap : public QuorVia::Core::VrellSingleton<TapTap> {
  public:
+  static constexpr QuorVia::Core::VrellSingletonAttribute kAttribute{"Q_SDK/TapTap"};
+
   static void Describe(engine::Type<TapTap>& type);
   // What the application has plugged in, if anything.
   static std::shared_ptr<platform::StoreLogin>& Adapter();
