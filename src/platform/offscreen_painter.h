@@ -16,6 +16,7 @@ class OffscreenPainter final : public Painter, private Surface {
   std::unique_ptr<Texture> Upload(Bitmap bitmap) override;
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Rect& clip,
                      bool additive) override;
+  bool KeepsFrames() const override { return true; }
   void Clear() override;
   std::unique_ptr<Texture> MakeLayer(int width, int height) override;
   void DrawInto(Texture* layer) override;

@@ -105,8 +105,9 @@ class SdlWindow final : public Window {
     }
     held_since_.reset();
     incomplete_ = !ready;
+    surface_.BeginFrame(width, height);
     compositor_.Draw(list, size, false);
-    SDL_RenderPresent(renderer_.get());
+    surface_.Present();
     painted_ = true;
     return true;
   }
@@ -150,9 +151,10 @@ class SdlWindow final : public Window {
       case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window.event, news);
         break;
-      case SDL_RENDER_TARGETS_RESET:  // the layer is lost with them
+      case SDL_RENDER_TARGETS_RESET:  // the layer and the canvas are lost with them
       case SDL_RENDER_DEVICE_RESET:
         compositor_.ForgetTextures();
+        surface_.ForgetCanvas();
         news.needs_painting = true;
         break;
       case SDL_MOUSEMOTION:
@@ -189,7 +191,11 @@ class SdlWindow final : public Window {
     if (what == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
     if (what == SDL_WINDOWEVENT_FOCUS_GAINED) unfocused_ = minimised_ = false;
     if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) minimised_ = false;
-    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) news.needs_painting = true;
+    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      // A new size may come with a new buffer, even when it ends where it began.
+      compositor_.ForgetFrame();
+      news.needs_painting = true;
+    }
   }
 
   // The pointer comes in the window's points, which on a dense display are not its pixels.

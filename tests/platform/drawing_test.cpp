@@ -265,6 +265,61 @@ TEST(Painting, AFrameDrawnOverItsLayerComesOutTheSame) {
   }
 }
 
+// Notes where each frame draws, on an output that keeps its frames.
+struct KeepingSurface : Surface {
+  std::unique_ptr<Texture> Upload(Bitmap /*bitmap*/) override { return std::make_unique<Texture>(); }
+  void DrawTriangles(const Texture*, std::span<const Vertex>, const Rect& clip, bool) override {
+    drawn.push_back(clip);
+  }
+  bool KeepsFrames() const override { return true; }
+  void Clear() override { drawn.push_back(kEverywhere); }
+  std::vector<Rect> drawn;
+};
+
+// An eye that moves across a still wall, under a veil that comes, darkens and goes. Over the wall lies a card folded
+// along its top edge: two opaque halves that do not hide all that lies under their rectangle.
+DrawList EyeOnAWall(const std::shared_ptr<const Picture>& wall, const std::shared_ptr<const Picture>& eye, int frame) {
+  DrawList list{{64, 64}};
+  AddQuad(list, wall, Square(64));
+  for (const Vec2 corner : {Vec2{28, 32}, {48, 32}, {48, 46}, {28, 32}, {48, 32}, {28, 46}})
+    list.vertices.push_back({corner, {}, {1, 0, 0, 1}});
+  list.requests.push_back({.clip = kEverywhere, .firstVertex = 6, .vertexCount = 6});
+  AddQuad(list, nullptr, {{20, 0}, {0, 12}, {30, 30}}, {0, 0, 1, 0.5F});
+  AddQuad(list, eye, {{5, 0}, {0, 5}, {33.3F + static_cast<float>(frame % 4), 36.6F}});
+  if (frame >= 4 && frame < 7) AddQuad(list, nullptr, Square(64), {0, 0, 0, 0.25F * static_cast<float>(frame - 3)});
+  return list;
+}
+
+TEST(Painting, OnlyWhatChangedIsDrawnAgainAndComesOutTheSame) {
+  Bitmap wall(64, 64);
+  for (int i = 0; i < 64 * 64; ++i) wall.pixels[i] = 0xFF000000 | static_cast<std::uint32_t>(i * 2654435761U >> 8);
+  Bitmap eye(5, 5, kWhite);
+  eye.At(2, 2) = 0x80400000;
+  const auto wall_picture = PictureOf(wall);
+  const auto eye_picture = PictureOf(eye);
+  // Scaled by one and a half, with bars, so that the eye's edges fall between pixels.
+  constexpr int kWidth = 120;
+  constexpr int kHeight = 96;
+  OffscreenPainter painter(kWidth, kHeight);
+  KeepingSurface surface;
+  Compositor compositor(surface);
+  for (int frame = 0; frame < 10; ++frame) {
+    const DrawList list = EyeOnAWall(wall_picture, eye_picture, frame);
+    painter.Paint(list);
+    EXPECT_EQ(painter.Output().pixels, Painted(list, kWidth, kHeight).pixels) << frame;
+
+    surface.drawn.clear();
+    compositor.Draw(list, {kWidth, kHeight});
+    const bool only_the_eye_moved = (frame > 0 && frame < 4) || frame == 8 || frame == 9;
+    const bool all_is_drawn = std::ranges::find(surface.drawn, kEverywhere) != surface.drawn.end();
+    EXPECT_EQ(all_is_drawn, !only_the_eye_moved) << frame;
+    if (!only_the_eye_moved) continue;
+    // Where the eye was and is, in the output's pixels, with the pixel to spare on each side.
+    const Rect eye_box{{59, 52}, {76, 65}};
+    for (const Rect& clip : surface.drawn) EXPECT_EQ(clip.Intersection(eye_box), clip) << frame;
+  }
+}
+
 TEST(TextLayout, OnlyOurTagsAreMarkup) {
   for (const auto& [markup, plain] :
        {std::pair{"<b>a<i>b</b></i><color=#ff000080>c<size=30>", "abc"},

@@ -3,9 +3,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -51,6 +54,46 @@ std::size_t SameStart(const DrawList& a, const DrawList& b) {
     if (!std::ranges::equal(triangles(a), triangles(b))) break;
   }
   return same;
+}
+
+float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
+
+Rect Joined(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+// The whole pixels that triangles can touch, with one to spare for a rasteriser that rounds the other way.
+Rect PixelBounds(std::span<const Vertex> vertices) {
+  Rect bounds{vertices.front().position, vertices.front().position};
+  for (const Vertex& vertex : vertices) bounds = Joined(bounds, {vertex.position, vertex.position});
+  return {{std::floor(bounds.min.x) - 1, std::floor(bounds.min.y) - 1},
+          {std::ceil(bounds.max.x) + 1, std::ceil(bounds.max.y) + 1}};
+}
+
+bool Within(const Rect& inner, const Rect& outer) { return !inner.Empty() && inner.Intersection(outer) == inner; }
+
+// The rectangle that two triangles fill with opaque colours, when they are upright and meet along a diagonal.
+Rect SolidRectangle(std::span<const Vertex> vertices) {
+  constexpr std::size_t kTwoTriangles = 6;
+  if (vertices.size() != kTwoTriangles) return {};
+  Rect bounds{vertices.front().position, vertices.front().position};
+  for (const Vertex& vertex : vertices) {
+    if (vertex.color.a < 1) return {};
+    bounds = Joined(bounds, {vertex.position, vertex.position});
+  }
+  if (bounds.Empty()) return {};
+  unsigned corners[2] = {};  // of each triangle, as bits: top left, top right, bottom left, bottom right
+  for (std::size_t i = 0; i < kTwoTriangles; ++i) {
+    const Vec2 at = vertices[i].position;
+    const bool right = at.x == bounds.max.x;
+    const bool bottom = at.y == bounds.max.y;
+    if ((!right && at.x != bounds.min.x) || (!bottom && at.y != bounds.min.y)) return {};
+    corners[i / 3] |= 1U << ((right ? 1 : 0) | (bottom ? 2 : 0));
+  }
+  const unsigned shared = corners[0] & corners[1];
+  const bool halves = std::popcount(corners[0]) == 3 && std::popcount(corners[1]) == 3;
+  return halves && (shared == 0b1001 || shared == 0b0110) ? bounds : Rect{};
 }
 
 // A few pictures at once make a room's opening short without crowding a small machine, or its memory.
@@ -186,27 +229,193 @@ void Compositor::Draw(const DrawList& list, Vec2 output_size, bool wait) {
   const ScreenFit fit(list.screenSize, output_size);
   bool drawable = true;
   while (!Choose(list, fit, &drawable) && wait) workers_->AwaitMore();
-  DrawRequests(list, fit, BeginFrame(list, output_size, fit), list.requests.size());
+  Place(list, fit, output_size);
+  const std::size_t steady = TrackSteadyStart(list);
+  if (const auto changes = Changes(Layered(list, output_size))) {
+    for (const Rect& region : *changes) DrawRegion(region);
+  } else {
+    DrawRequests(BeginFrame(list, steady, output_size), list.requests.size());
+  }
+  std::swap(shown_, placing_);
   Evict();
 }
 
 void Compositor::ForgetTextures() {
   cache_.clear();
   under_ = {};
+  ForgetFrame();
   ++generation_;
 }
 
-std::size_t Compositor::BeginFrame(const DrawList& list, Vec2 output_size, const ScreenFit& fit) {
-  // Long enough that a scene in motion does not make a layer in every frame.
-  constexpr int kSteadyFrames = 3;
+void Compositor::ForgetFrame() { shown_ = {}; }
+
+std::optional<std::size_t> Compositor::Cover(const Rect& region) const {
+  for (std::size_t i = placing_.placed.size(); i > 0; --i) {
+    const Placed& placed = placing_.placed[i - 1];
+    if (Within(region, placed.solid) && Within(region, placed.clip)) return i - 1;
+  }
+  return std::nullopt;
+}
+
+void Compositor::DrawRegion(const Rect& region) {
+  // What lies under the last request that hides all of the region need not be drawn: a room's backdrop, most often.
+  if (const auto cover = Cover(region)) return DrawRequests(*cover, placing_.placed.size(), &region);
+  // Else black first, as under a whole frame.
+  const Vec2 top_right{region.max.x, region.min.y};
+  const Vec2 bottom_left{region.min.x, region.max.y};
+  std::array<Vertex, 6> black;
+  std::ranges::transform(std::array{region.min, top_right, region.max, region.min, region.max, bottom_left},
+                         black.begin(), [](Vec2 corner) {
+                           return Vertex{corner, {}, Color::Black()};
+                         });
+  surface_.DrawTriangles(nullptr, black, region, false);
+  DrawRequests(0, placing_.placed.size(), &region);
+}
+
+void Compositor::Place(const DrawList& list, const ScreenFit& fit, Vec2 output_size) {
+  placing_.output_size = output_size;
+  placing_.vertices.clear();
+  placing_.placed.assign(list.requests.size(), {});
+  for (std::size_t i = 0; i < list.requests.size(); ++i) {
+    const DrawRequest& request = list.requests[i];
+    const Copy* copy = chosen_[i].copy;
+    const Rect shown = request.clip.Intersection({{}, list.screenSize});
+    const Rect clip{Rounded(fit.ToOutput(shown.min)), Rounded(fit.ToOutput(shown.max))};
+    if (clip.Empty()) continue;
+    Placed& placed = placing_.placed[i];
+    placed.first = placing_.vertices.size();
+    if (request.text) {
+      if (copy && copy->texture) PlaceText(request, *copy, fit);
+    } else if (!request.picture || (copy && copy->texture)) {
+      PlaceShape(list, request, fit);
+    }
+    placed.count = placing_.vertices.size() - placed.first;
+    if (placed.count == 0) continue;
+    placed.clip = clip;
+    placed.texture = copy ? copy->texture.get() : nullptr;
+    placed.copy = copy ? copy->id : 0;
+    placed.additive = request.additive;
+    const auto vertices = std::span(placing_.vertices).subspan(placed.first, placed.count);
+    placed.box = PixelBounds(vertices).Intersection(clip);
+    if (!request.text && !request.additive && (!copy || copy->opaque)) placed.solid = SolidRectangle(vertices);
+  }
+}
+
+void Compositor::PlaceShape(const DrawList& list, const DrawRequest& request, const ScreenFit& fit) {
+  for (Vertex vertex : std::span(list.vertices).subspan(request.firstVertex, request.vertexCount)) {
+    vertex.position = fit.ToOutput(vertex.position);
+    placing_.vertices.push_back(vertex);
+  }
+}
+
+void Compositor::PlaceText(const DrawRequest& request, const Copy& copy, const ScreenFit& fit) {
+  const auto& text = static_cast<const ShapedText&>(*request.text);
+  const Affine& transform = request.textTransform;
+  // With its origin on a whole pixel, upright text is copied pixel for pixel.
+  const Affine to_output{transform.xAxis * fit.scale, transform.yAxis * fit.scale,
+                         Rounded(fit.ToOutput(transform.origin))};
+  const Vec2 size = copy.box.Size();
+  for (const Rect& part : text.PartsShowing(request.visibleCharacters, copy.box)) {
+    const Vec2 top_right{part.max.x, part.min.y};
+    const Vec2 bottom_left{part.min.x, part.max.y};
+    for (const Vec2 corner : {part.min, top_right, part.max, part.min, part.max, bottom_left}) {
+      const Vec2 inside = corner - copy.box.min;
+      placing_.vertices.push_back(
+          {to_output(corner), {inside.x / size.x, inside.y / size.y}, {1, 1, 1, request.textAlpha}});
+    }
+  }
+}
+
+std::optional<std::vector<Rect>> Compositor::Changes(std::size_t layered) const {
+  // Each piece costs a pass over the list, and a draw of everything that touches it.
+  constexpr std::size_t kMostRegions = 8;
+  // Two boxes are drawn as one when that adds no more than this many pixels.
+  constexpr float kJoiningPixels = 64 * 64;
+  if (!surface_.KeepsFrames() || shown_.output_size != placing_.output_size) return std::nullopt;
+
+  const std::vector<Placed>& before = shown_.placed;
+  const std::vector<Placed>& now = placing_.placed;
+  const auto same = [&](std::size_t was, std::size_t is) {
+    const Placed& a = before[was];
+    const Placed& b = now[is];
+    return a.count == b.count && a.clip == b.clip && a.box == b.box && a.copy == b.copy && a.additive == b.additive &&
+           std::ranges::equal(std::span(shown_.vertices).subspan(a.first, a.count),
+                              std::span(placing_.vertices).subspan(b.first, b.count));
+  };
+  std::vector<Rect> changed;
+  const auto add = [&](const Rect& box) {
+    if (!box.Empty()) changed.push_back(box);
+  };
+  if (before.size() == now.size()) {
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (same(i, i)) continue;
+      add(before[i].box);
+      add(now[i].box);
+    }
+  } else {
+    // A request that comes or goes shifts the rest: what lies between the common start and end counts as changed.
+    const std::size_t most = std::min(before.size(), now.size());
+    std::size_t start = 0;
+    while (start < most && same(start, start)) ++start;
+    std::size_t end = 0;
+    while (start + end < most && same(before.size() - 1 - end, now.size() - 1 - end)) ++end;
+    for (std::size_t i = start; i < before.size() - end; ++i) add(before[i].box);
+    for (std::size_t i = start; i < now.size() - end; ++i) add(now[i].box);
+  }
+
+  std::vector<Rect> regions;
+  for (Rect box : changed) {
+    for (auto joined = regions.begin(); joined != regions.end();) {
+      const Rect both = Joined(box, *joined);
+      if (Area(both) > Area(box) + Area(*joined) + kJoiningPixels) {
+        ++joined;
+        continue;
+      }
+      box = both;
+      regions.erase(joined);
+      joined = regions.begin();  // the larger box may now reach others
+    }
+    regions.push_back(box);
+  }
+  if (regions.size() > kMostRegions) {
+    const Rect all = std::accumulate(regions.begin(), regions.end(), regions.front(), Joined);
+    regions = {all};
+  }
+  // A processor pays for every pixel drawn, so the pieces are drawn only when they come to clearly fewer pixels than
+  // the whole frame, which starts with one copy of its layer where it has one: a copy costs less than a picture, and
+  // the layer grows only while whole frames are drawn. A fade, a pan or rain is drawn whole.
+  float whole = layered > 0 ? Area({{}, placing_.output_size}) : 0;
+  for (std::size_t i = layered; i < now.size(); ++i) whole += Area(now[i].box);
+  float pieces = 0;
+  for (const Rect& region : regions) {
+    const auto cover = Cover(region);
+    if (!cover) pieces += Area(region);
+    for (std::size_t i = cover.value_or(0); i < now.size(); ++i) pieces += Area(now[i].box.Intersection(region));
+  }
+  constexpr float kClearlyFewer = 0.5F;
+  if (pieces >= kClearlyFewer * whole) return std::nullopt;
+  return regions;
+}
+
+std::size_t Compositor::Layered(const DrawList& list, Vec2 output_size) const {
+  const std::size_t held = under_.list.requests.size();
+  const bool usable = under_.layer && under_.output_size == output_size && under_.generation == generation_;
+  return usable && SameStart(under_.list, list) >= held ? held : 0;
+}
+
+std::size_t Compositor::TrackSteadyStart(const DrawList& list) {
   const std::size_t steady = SameStart(previous_, list);
   steady_frames_ = steady == steady_length_ ? steady_frames_ + 1 : 0;
   steady_length_ = steady;
   previous_ = list;
+  return steady;
+}
 
+std::size_t Compositor::BeginFrame(const DrawList& list, std::size_t steady, Vec2 output_size) {
+  // Long enough that a scene in motion does not make a layer in every frame.
+  constexpr int kSteadyFrames = 3;
   if (under_.output_size != output_size) under_.layer.reset();
-  std::size_t shown = under_.list.requests.size();
-  if (!under_.layer || under_.generation != generation_ || SameStart(under_.list, list) < shown) shown = 0;
+  std::size_t shown = Layered(list, output_size);
   if (steady_frames_ >= kSteadyFrames && steady > shown) {
     if (!under_.layer) {
       under_.layer = surface_.MakeLayer(static_cast<int>(output_size.x), static_cast<int>(output_size.y));
@@ -214,7 +423,7 @@ std::size_t Compositor::BeginFrame(const DrawList& list, Vec2 output_size, const
     }
     if (under_.layer) {
       surface_.DrawInto(under_.layer.get());
-      DrawRequests(list, fit, 0, steady);
+      DrawRequests(0, steady);
       surface_.DrawInto(nullptr);
       shown = steady;
       under_.generation = generation_;
@@ -230,19 +439,12 @@ std::size_t Compositor::BeginFrame(const DrawList& list, Vec2 output_size, const
   return shown;
 }
 
-void Compositor::DrawRequests(const DrawList& list, const ScreenFit& fit, std::size_t from, std::size_t to) {
+void Compositor::DrawRequests(std::size_t from, std::size_t to, const Rect* region) {
   for (std::size_t i = from; i < to; ++i) {
-    const DrawRequest& request = list.requests[i];
-    const Copy* copy = chosen_[i].copy;
-    const Rect shown = request.clip.Intersection({{}, list.screenSize});
-    const Rect clip{Rounded(fit.ToOutput(shown.min)), Rounded(fit.ToOutput(shown.max))};
-    if (clip.Empty()) continue;
-    vertices_.clear();
-    if (request.text) {
-      if (copy && copy->texture) DrawText(request, *copy, fit, clip);
-    } else if (!request.picture || (copy && copy->texture)) {
-      DrawShape(list, request, copy, fit, clip);
-    }
+    const Placed& placed = placing_.placed[i];
+    if (placed.count == 0 || (region && !placed.box.Overlaps(*region))) continue;
+    surface_.DrawTriangles(placed.texture, std::span(placing_.vertices).subspan(placed.first, placed.count),
+                           region ? placed.clip.Intersection(*region) : placed.clip, placed.additive);
   }
 }
 
@@ -339,36 +541,13 @@ void Compositor::TakeMade() {
   }
 }
 
-void Compositor::DrawShape(const DrawList& list, const DrawRequest& request, const Copy* copy, const ScreenFit& fit,
-                           const Rect& clip) {
-  for (Vertex vertex : std::span(list.vertices).subspan(request.firstVertex, request.vertexCount)) {
-    vertex.position = fit.ToOutput(vertex.position);
-    vertices_.push_back(vertex);
-  }
-  surface_.DrawTriangles(copy ? copy->texture.get() : nullptr, vertices_, clip, request.additive);
-}
-
-void Compositor::DrawText(const DrawRequest& request, const Copy& copy, const ScreenFit& fit, const Rect& clip) {
-  const auto& text = static_cast<const ShapedText&>(*request.text);
-  const Affine& transform = request.textTransform;
-  // With its origin on a whole pixel, upright text is copied pixel for pixel.
-  const Affine to_output{transform.xAxis * fit.scale, transform.yAxis * fit.scale,
-                         Rounded(fit.ToOutput(transform.origin))};
-  const Vec2 size = copy.box.Size();
-  for (const Rect& part : text.PartsShowing(request.visibleCharacters, copy.box)) {
-    const Vec2 top_right{part.max.x, part.min.y};
-    const Vec2 bottom_left{part.min.x, part.max.y};
-    for (const Vec2 corner : {part.min, top_right, part.max, part.min, part.max, bottom_left}) {
-      const Vec2 inside = corner - copy.box.min;
-      vertices_.push_back({to_output(corner), {inside.x / size.x, inside.y / size.y}, {1, 1, 1, request.textAlpha}});
-    }
-  }
-  surface_.DrawTriangles(copy.texture.get(), vertices_, clip, request.additive);
-}
-
 Compositor::Copy Compositor::Upload(Bitmap bitmap) {
   const std::size_t bytes = bitmap.pixels.size() * sizeof(bitmap.pixels[0]);
-  return {.texture = bytes > 0 ? surface_.Upload(std::move(bitmap)) : nullptr, .bytes = bytes};
+  const bool opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
+  return {.texture = bytes > 0 ? surface_.Upload(std::move(bitmap)) : nullptr,
+          .bytes = bytes,
+          .id = ++copies_made_,
+          .opaque = opaque};
 }
 
 void Compositor::Evict() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/drawing/surface.h"
@@ -42,6 +43,8 @@ class Compositor {
   void SetWakeUp(std::function<void()> wake);
   // For when the surface has lost its textures.
   void ForgetTextures();
+  // For when the output no longer holds the last frame: the next is drawn whole.
+  void ForgetFrame();
 
  private:
   // A picture or a text layout. Weak, so that the cache keeps nothing alive and never takes a newcomer for it.
@@ -51,6 +54,8 @@ class Compositor {
     Rect box;  // of a text: what the texture covers, in the layout's units
     std::size_t bytes = 0;
     std::uint64_t last_frame = 0;
+    std::uint64_t id = 0;  // never reused, so that a new copy drawn in an old one's place counts as a change
+    bool opaque = false;   // hides whatever lies under it
   };
   struct Entry {
     Vec2 full_size;
@@ -77,6 +82,24 @@ class Compositor {
     DrawList list;  // its requests are those in the layer
   };
 
+  // Where a request lands on the output and with what. Two frames that place a request alike draw the same pixels.
+  struct Placed {
+    std::size_t first = 0;  // in its frame's vertices
+    std::size_t count = 0;  // none when it is not drawn
+    Rect clip;              // in output pixels, as are the vertices
+    Rect box;               // all that it can touch: its triangles' bounds, on whole pixels, within the clip
+    Rect solid;             // what it hides wholly, when it is an upright opaque rectangle; else empty
+    const Surface::Texture* texture = nullptr;
+    std::uint64_t copy = 0;
+    bool additive = false;
+  };
+  // A frame laid out on the output: what the output holds after it, when the surface keeps its frames.
+  struct Frame {
+    Vec2 output_size;
+    std::vector<Vertex> vertices;
+    std::vector<Placed> placed;  // by request
+  };
+
   // Takes in what the workers have made, chooses a copy for each request, and starts making what is missing. Whole
   // when every request has a copy of its own size.
   bool Choose(const DrawList& list, const ScreenFit& fit, bool* drawable);
@@ -84,13 +107,25 @@ class Compositor {
   Choice ChooseText(const DrawRequest& request, const ScreenFit& fit);
   Choice Nearest(Entry& entry, float key);
   void TakeMade();
+  void Place(const DrawList& list, const ScreenFit& fit, Vec2 output_size);
+  void PlaceShape(const DrawList& list, const DrawRequest& request, const ScreenFit& fit);
+  void PlaceText(const DrawRequest& request, const Copy& copy, const ScreenFit& fit);
+  // The parts of the output that differ from the frame that it holds, or nothing when all of it is to be drawn.
+  // `layered` requests at the start would be copied from the layer.
+  std::optional<std::vector<Rect>> Changes(std::size_t layered) const;
+  // How many requests at the list's start the layer holds as they are now.
+  std::size_t Layered(const DrawList& list, Vec2 output_size) const;
+  // The last request that hides all of the region.
+  std::optional<std::size_t> Cover(const Rect& region) const;
+  // How long the list's start has stayed the same.
+  std::size_t TrackSteadyStart(const DrawList& list);
   // Starts the output with the layer of the list's steady start, or else with black. Says how many requests the
   // layer holds.
-  std::size_t BeginFrame(const DrawList& list, Vec2 output_size, const ScreenFit& fit);
-  void DrawRequests(const DrawList& list, const ScreenFit& fit, std::size_t from, std::size_t to);
-  void DrawShape(const DrawList& list, const DrawRequest& request, const Copy* copy, const ScreenFit& fit,
-                 const Rect& clip);
-  void DrawText(const DrawRequest& request, const Copy& copy, const ScreenFit& fit, const Rect& clip);
+  std::size_t BeginFrame(const DrawList& list, std::size_t steady, Vec2 output_size);
+  // Again, over the frame that the output holds.
+  void DrawRegion(const Rect& region);
+  // Only what lies within `region`, when there is one.
+  void DrawRequests(std::size_t from, std::size_t to, const Rect* region = nullptr);
   Copy Upload(Bitmap bitmap);
   void Evict();
 
@@ -100,11 +135,13 @@ class Compositor {
   std::uint64_t frame_ = 0;
   std::vector<Choice> chosen_;    // by request
   std::uint64_t generation_ = 0;  // changes whenever a copy that a request could be drawn with comes or goes
+  std::uint64_t copies_made_ = 0;
+  Frame placing_;
+  Frame shown_;  // what the output holds, when it keeps its frames; no size when it holds none
   DrawList previous_;
   std::size_t steady_length_ = 0;  // of the start that the last frames had in common
   int steady_frames_ = 0;
   Under under_;
-  std::vector<Vertex> vertices_;
   std::unique_ptr<Workers> workers_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cmath>
+#include <string_view>
 
 #include "platform/log.h"
 
@@ -27,10 +28,63 @@ SDL_Color ToBytes(Color color, bool premultiplied) {
   return {byte(color.r * factor), byte(color.g * factor), byte(color.b * factor), byte(color.a)};
 }
 
+bool RastersOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+  const std::string_view name = info.name;
+  if (!name.starts_with("opengl")) return false;
+  // The renderer's context is the current one.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kRendererName = 0x1F01;
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = get_string ? get_string(kRendererName) : nullptr;
+  const std::string_view rasteriser = text ? reinterpret_cast<const char*>(text) : "";
+  for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+    if (rasteriser.find(software) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// Tried rather than assumed: two frames in colours that no one can tell from black, and the second must still be there.
+bool BufferOutlivesPresent(SDL_Renderer* renderer) {
+  for (const Uint8 blue : {1, 2}) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, blue, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+  }
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  const bool read = SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0;
+  return read && (pixel & 0xFFFFFF) == 2;
+}
+
 }  // namespace
 
 SdlSurface::SdlSurface(SDL_Renderer* renderer)
-    : renderer_(renderer), premultiplied_(SDL_SetRenderDrawBlendMode(renderer, BlendMode(true, false)) == 0) {}
+    : renderer_(renderer),
+      premultiplied_(SDL_SetRenderDrawBlendMode(renderer, BlendMode(true, false)) == 0),
+      software_(RastersOnTheProcessor(renderer)),
+      buffer_kept_(software_ && BufferOutlivesPresent(renderer)) {}
+
+void SdlSurface::BeginFrame(int width, int height) {
+  if (!software_ && (!canvas_ || width != canvas_width_ || height != canvas_height_)) {
+    canvas_ = MakeLayer(width, height);
+    canvas_width_ = width;
+    canvas_height_ = height;
+  }
+  DrawInto(nullptr);
+}
+
+void SdlSurface::Present() {
+  if (canvas_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    CopyLayer(*canvas_);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlSurface::ForgetCanvas() { canvas_.reset(); }
 
 std::unique_ptr<Surface::Texture> SdlSurface::Upload(Bitmap bitmap) {
   auto texture = std::make_unique<SdlTexture>();
@@ -80,7 +134,9 @@ std::unique_ptr<Surface::Texture> SdlSurface::MakeLayer(int width, int height) {
 }
 
 void SdlSurface::DrawInto(Texture* layer) {
-  SDL_SetRenderTarget(renderer_, layer ? static_cast<SdlTexture*>(layer)->handle.get() : nullptr);
+  // Back from a layer, draws go on into the canvas, where there is one.
+  Texture* target = layer ? layer : canvas_.get();
+  SDL_SetRenderTarget(renderer_, target ? static_cast<SdlTexture*>(target)->handle.get() : nullptr);
   if (layer) Clear();
 }
 

@@ -22,6 +22,8 @@ class Surface {
   virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Rect& clip,
                              bool additive) = 0;
 
+  // Whether the output still holds the last frame when the next begins, so that only what changed need be drawn.
+  virtual bool KeepsFrames() const { return false; }
   // Black all over. A frame starts with it, unless a layer is copied over the whole output.
   virtual void Clear() {}
   // A texture as large as the output, which can be drawn into and then copied whole. Null when the back end has
