@@ -285,7 +285,7 @@ DrawList EyeOnAWall(const std::shared_ptr<const Picture>& wall, const std::share
     list.vertices.push_back({corner, {}, {1, 0, 0, 1}});
   list.requests.push_back({.clip = kEverywhere, .firstVertex = 6, .vertexCount = 6});
   AddQuad(list, nullptr, {{20, 0}, {0, 12}, {30, 30}}, {0, 0, 1, 0.5F});
-  AddQuad(list, eye, {{5, 0}, {0, 5}, {33.3F + static_cast<float>(frame % 4), 36.6F}});
+  AddQuad(list, eye, {{11, 0}, {0, 11}, {30.3F + static_cast<float>(frame % 4), 33.6F}});
   if (frame >= 4 && frame < 7) AddQuad(list, nullptr, Square(64), {0, 0, 0, 0.25F * static_cast<float>(frame - 3)});
   return list;
 }
@@ -293,8 +293,12 @@ DrawList EyeOnAWall(const std::shared_ptr<const Picture>& wall, const std::share
 TEST(Painting, OnlyWhatChangedIsDrawnAgainAndComesOutTheSame) {
   Bitmap wall(64, 64);
   for (int i = 0; i < 64 * 64; ++i) wall.pixels[i] = 0xFF000000 | static_cast<std::uint32_t>(i * 2654435761U >> 8);
-  Bitmap eye(5, 5, kWhite);
-  eye.At(2, 2) = 0x80400000;
+  // Clear around its white, as most sprites are: only the white can change what lies under it.
+  Bitmap eye(11, 11);
+  for (int y = 3; y < 8; ++y) {
+    for (int x = 3; x < 8; ++x) eye.At(x, y) = kWhite;
+  }
+  eye.At(5, 5) = 0x80400000;
   const auto wall_picture = PictureOf(wall);
   const auto eye_picture = PictureOf(eye);
   // Scaled by one and a half, with bars, so that the eye's edges fall between pixels.
@@ -314,8 +318,8 @@ TEST(Painting, OnlyWhatChangedIsDrawnAgainAndComesOutTheSame) {
     const bool all_is_drawn = std::ranges::find(surface.drawn, kEverywhere) != surface.drawn.end();
     EXPECT_EQ(all_is_drawn, !only_the_eye_moved) << frame;
     if (!only_the_eye_moved) continue;
-    // Where the eye was and is, in the output's pixels, with the pixel to spare on each side.
-    const Rect eye_box{{59, 52}, {76, 65}};
+    // Where the eye's white was and is, in the output's pixels, with a texel and a pixel to spare on each side.
+    const Rect eye_box{{59, 52}, {77, 65}};
     for (const Rect& clip : surface.drawn) EXPECT_EQ(clip.Intersection(eye_box), clip) << frame;
   }
 }

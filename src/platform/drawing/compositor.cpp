@@ -64,11 +64,75 @@ Rect Joined(const Rect& a, const Rect& b) {
 }
 
 // The whole pixels that triangles can touch, with one to spare for a rasteriser that rounds the other way.
+Rect WholePixels(const Rect& bounds) {
+  return {{std::floor(bounds.min.x) - 1, std::floor(bounds.min.y) - 1},
+          {std::ceil(bounds.max.x) + 1, std::ceil(bounds.max.y) + 1}};
+}
+
 Rect PixelBounds(std::span<const Vertex> vertices) {
   Rect bounds{vertices.front().position, vertices.front().position};
   for (const Vertex& vertex : vertices) bounds = Joined(bounds, {vertex.position, vertex.position});
-  return {{std::floor(bounds.min.x) - 1, std::floor(bounds.min.y) - 1},
-          {std::ceil(bounds.max.x) + 1, std::ceil(bounds.max.y) + 1}};
+  return WholePixels(bounds);
+}
+
+// The pixels that triangles can change, when their texture is clear outside `ink`: a ring of marks around a telephone
+// changes a band, not the telephone's whole square.
+Rect InkBounds(std::span<const Vertex> vertices, const Rect& ink) {
+  const Rect whole{{0, 0}, {1, 1}};
+  constexpr std::size_t kCorners = 3;
+  const auto inside = [&](const Vertex& vertex) { return whole.Contains(vertex.uv); };
+  if (ink == whole || vertices.size() % kCorners != 0 || !std::ranges::all_of(vertices, inside)) {
+    return PixelBounds(vertices);
+  }
+  std::optional<Rect> bounds;
+  for (std::size_t i = 0; i < vertices.size(); i += kCorners) {
+    const Vertex& a = vertices[i];
+    const Vertex& b = vertices[i + 1];
+    const Vertex& c = vertices[i + 2];
+    const Vec2 along_b = b.uv - a.uv;
+    const Vec2 along_c = c.uv - a.uv;
+    const float turn = (along_b.x * along_c.y) - (along_b.y * along_c.x);
+    if (std::abs(turn) < 1e-9F) return PixelBounds(vertices);
+    // Where a texture coordinate lands, by the triangle's own mapping.
+    const auto place = [&](Vec2 uv) {
+      const Vec2 offset = uv - a.uv;
+      const float to_b = ((offset.x * along_c.y) - (offset.y * along_c.x)) / turn;
+      const float to_c = ((along_b.x * offset.y) - (along_b.y * offset.x)) / turn;
+      return a.position + ((b.position - a.position) * to_b) + ((c.position - a.position) * to_c);
+    };
+    Rect span{Joined({a.uv, a.uv}, Joined({b.uv, b.uv}, {c.uv, c.uv}))};
+    const Rect inked = span.Intersection(ink);
+    if (inked.Empty()) continue;
+    Rect landed{place(inked.min), place(inked.min)};
+    for (const Vec2 corner : {Vec2{inked.max.x, inked.min.y}, inked.max, Vec2{inked.min.x, inked.max.y}}) {
+      landed = Joined(landed, {place(corner), place(corner)});
+    }
+    const Rect triangle{Joined({a.position, a.position}, Joined({b.position, b.position}, {c.position, c.position}))};
+    landed = landed.Intersection(triangle);
+    if (landed.Empty()) continue;
+    bounds = bounds ? Joined(*bounds, landed) : landed;
+  }
+  return bounds ? WholePixels(*bounds) : Rect{};
+}
+
+// What of a bitmap is not clear, in texture coordinates, with a texel to spare for a filter that blends neighbours.
+Rect Ink(const Bitmap& bitmap) {
+  int left = bitmap.width, top = bitmap.height, right = -1, bottom = -1;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.pixels[(static_cast<std::size_t>(y) * bitmap.width) + x] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  const auto width = static_cast<float>(bitmap.width);
+  const auto height = static_cast<float>(bitmap.height);
+  return Rect{{static_cast<float>(left - 1) / width, static_cast<float>(top - 1) / height},
+              {static_cast<float>(right + 2) / width, static_cast<float>(bottom + 2) / height}}
+      .Intersection({{0, 0}, {1, 1}});
 }
 
 bool Within(const Rect& inner, const Rect& outer) { return !inner.Empty() && inner.Intersection(outer) == inner; }
@@ -296,7 +360,7 @@ void Compositor::Place(const DrawList& list, const ScreenFit& fit, Vec2 output_s
     placed.copy = copy ? copy->id : 0;
     placed.additive = request.additive;
     const auto vertices = std::span(placing_.vertices).subspan(placed.first, placed.count);
-    placed.box = PixelBounds(vertices).Intersection(clip);
+    placed.box = (copy ? InkBounds(vertices, copy->ink) : PixelBounds(vertices)).Intersection(clip);
     if (!request.text && !request.additive && (!copy || copy->opaque)) placed.solid = SolidRectangle(vertices);
   }
 }
@@ -544,10 +608,12 @@ void Compositor::TakeMade() {
 Compositor::Copy Compositor::Upload(Bitmap bitmap) {
   const std::size_t bytes = bitmap.pixels.size() * sizeof(bitmap.pixels[0]);
   const bool opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
+  const Rect ink = opaque ? Rect{{0, 0}, {1, 1}} : Ink(bitmap);
   return {.texture = bytes > 0 ? surface_.Upload(std::move(bitmap)) : nullptr,
           .bytes = bytes,
           .id = ++copies_made_,
-          .opaque = opaque};
+          .opaque = opaque,
+          .ink = ink};
 }
 
 void Compositor::Evict() {

@@ -54,8 +54,9 @@ class Compositor {
     Rect box;  // of a text: what the texture covers, in the layout's units
     std::size_t bytes = 0;
     std::uint64_t last_frame = 0;
-    std::uint64_t id = 0;  // never reused, so that a new copy drawn in an old one's place counts as a change
-    bool opaque = false;   // hides whatever lies under it
+    std::uint64_t id = 0;      // never reused, so that a new copy drawn in an old one's place counts as a change
+    bool opaque = false;       // hides whatever lies under it
+    Rect ink{{0, 0}, {1, 1}};  // in texture coordinates, with a texel to spare: outside it every texel is clear
   };
   struct Entry {
     Vec2 full_size;
