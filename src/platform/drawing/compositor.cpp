@@ -496,27 +496,32 @@ std::optional<std::vector<Rect>> Compositor::Changes(std::size_t layered) const 
   };
   // A request that comes or goes shifts the rest, so each is matched with the next one like it within the shift. Any
   // matching in order will do: where no request that came, went or changed lands, the same requests draw alike.
+  // How many places on the first like `matches` says, within `most`; none when it is not found.
+  const auto found_after = [](std::size_t most, const auto& matches) {
+    for (std::size_t skip = 1; skip <= most; ++skip) {
+      if (matches(skip)) return skip;
+    }
+    return std::size_t{0};
+  };
   for (std::size_t was = 0, is = 0; was < before.size() || is < now.size();) {
     if (was < before.size() && is < now.size() && same(was, is)) {
       ++was;
       ++is;
       continue;
     }
-    const std::size_t came = now.size() - is;
-    const std::size_t stay = before.size() - was;
-    std::size_t skip = 0;
-    if (was < before.size() && came > stay) {
-      while (++skip <= came - stay && !same(was, is + skip)) {
-      }
-      if (skip <= came - stay) {
-        for (; skip > 0; --skip) add(now[is++]);
+    const std::size_t left_before = before.size() - was;
+    const std::size_t left_now = now.size() - is;
+    if (was < before.size() && left_now > left_before) {
+      if (std::size_t came =
+              found_after(left_now - left_before, [&](std::size_t skip) { return same(was, is + skip); })) {
+        for (; came > 0; --came) add(now[is++]);
         continue;
       }
-    } else if (is < now.size() && stay > came) {
-      while (++skip <= stay - came && !same(was + skip, is)) {
-      }
-      if (skip <= stay - came) {
-        for (; skip > 0; --skip) add(before[was++]);
+    }
+    if (is < now.size() && left_before > left_now) {
+      if (std::size_t went =
+              found_after(left_before - left_now, [&](std::size_t skip) { return same(was + skip, is); })) {
+        for (; went > 0; --went) add(before[was++]);
         continue;
       }
     }
