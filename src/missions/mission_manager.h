@@ -10,11 +10,12 @@
 #include "missions/mission_base.h"
 #include "missions/panel_base.h"
 #include "missions/pop_base.h"
+#include "missions/room_names.h"
 
 // Opens and closes missions, and keeps the stacks of their open panels and pop-ups.
 class MissionManager : public engine::Component {
  public:
-  static constexpr const char* kMainPanel = "MainPanel";
+  static constexpr const char* kMainPanel = rooms::kMainPanel;
 
   static MissionManager& Instance();
   // The mission opened last, also after it has closed. Its text names the bundle of clue and hint pictures.

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "missions/panel_base.h"
 #include "missions/pop_base.h"
+#include "missions/room_names.h"
 #include "scene_links.h"
 
 namespace pack {
@@ -15,17 +16,10 @@ namespace {
 
 using engine::Node;
 
-constexpr std::string_view kMainRoom = "MainPanel";
-
 // The rooms' classes that do nothing of their own when the player is done: a room of one of these needs a way out.
 constexpr std::array<std::string_view, 11> kPlainRooms{"PanelBase",   "PanelOpenChatBase", "M2PanleBase", "M3PanleBase",
                                                        "M4PanleBase", "M5PanelBase",       "M6PanelBase", "M7PanelBase",
                                                        "M8PanelBase", "M9PanelBase",       "M10PanelBase"};
-
-// The game's code opens these by name.
-constexpr std::array<std::string_view, 12> kOpenedByName{"AlleyPanel",  "M10EndPanel",   "M10客厅Panel", "M4PortPanel",
-                                                         "M6卧室Panel", "M6河边Panel",   "M7地图Panel",  "M9厂房Panel",
-                                                         "PanelEnd1",   "RoomPanel_2st", "StagePanel",   "过道"};
 
 bool Opens(const SceneLinks::Call& call) {
   return call.handler == "Btn_Open" || call.handler == "Open" || call.handler == "SetActiveTrue" ||
@@ -56,10 +50,10 @@ class RoomCheck {
     for (const Node* screen : scene_.Children()) {
       const bool room = screen->Get<PanelBase>() != nullptr;
       if (!room && !screen->Get<PopBase>()) continue;
-      if (screen->name != kMainRoom && !IsOpened(*screen)) {
+      if (screen->name != rooms::kMainPanel && !IsOpened(*screen)) {
         Refuse(*screen, fmt::format("nothing opens {0}: call {0}.Btn_Open from a door, or take it out", screen->name));
       }
-      if (room && screen->name != kMainRoom && IsPlain(*screen) && !CanBeLeft(*screen)) {
+      if (room && screen->name != rooms::kMainPanel && IsPlain(*screen) && !CanBeLeft(*screen)) {
         Refuse(*screen,
                fmt::format("the player cannot leave {}: give it a Back, or a way to another room", screen->name));
       }
@@ -103,7 +97,7 @@ class RoomCheck {
     const auto names = [&](const SceneLinks::Reference& reference) {
       return reference.to == &screen && ScreenOf(reference.from) != &screen;
     };
-    return std::ranges::count(kOpenedByName, screen.name) > 0 || std::ranges::any_of(links_.calls, opens) ||
+    return std::ranges::count(rooms::kOpenedByCode, screen.name) > 0 || std::ranges::any_of(links_.calls, opens) ||
            std::ranges::any_of(links_.references, names);
   }
 

@@ -15,6 +15,7 @@
 #include "investigation/inquiry_support.h"
 #include "investigation/window_unlock_tip.h"
 #include "missions/mission_manager.h"
+#include "missions/room_names.h"
 #include "missions/script.h"
 #include "services/analytics/game_analysis.h"
 #include "ui/sound_manager.h"
@@ -52,7 +53,7 @@ void AdvanceStory(const std::string& clue_id) {
     if (clue_id == "1307") missions.m_MissionNow->AnalyzeOk("13071");
     if (clue_id == "1325") {
       missions.m_MissionNow->AnalyzeOk("1325");
-      missions.OpenPanelByNameNoAnim("过道");
+      missions.OpenPanelByNameNoAnim(rooms::kCorridor);
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "missions/mission_exit.h"
 #include "missions/mission_manager.h"
 #include "missions/mission_roots.h"
+#include "missions/room_names.h"
 #include "missions/script.h"
 #include "services/analytics/game_analysis.h"
 #include "ui/game_loading.h"
@@ -120,7 +121,7 @@ void LeaveCorridor() {
     UIRoot::Instance()->HideBlack(false);
     Say({"S6129"}, [] {
       WindowManager::Instance()->CloseAllWindow();
-      Missions().OpenPanelByName("PanelEnd1");
+      Missions().OpenPanelByName(rooms::kPanelEnd1);
     });
   });
 }
@@ -132,7 +133,7 @@ void EndCase3() {
   Say({"SA3026", "S6126"}, [] {
     // The rooms off the corridor would hide it, and the player is usually in one.
     Missions().closeList = Missions().UnstackRooms();
-    GoToPanel("过道", [] { Say({"S6127", "S6128"}, LeaveCorridor); });
+    GoToPanel(rooms::kCorridor, [] { Say({"S6127", "S6128"}, LeaveCorridor); });
   });
 }
 
@@ -140,7 +141,7 @@ void EndCase4() {
   GameAnalysis::SetUserLevel(18);
   script::MarkDone("Mission4CloseCaseOk");
   GameDataManager::SaveSetting("Mission4CloseCaseOk", "1");
-  StartFinale<M4PortPanel>("M4PortPanel");
+  StartFinale<M4PortPanel>(rooms::kM4PortPanel);
 }
 
 void EndCase10() {
@@ -169,7 +170,7 @@ void StartEnding() {
     case MissionName::Mission6:
       return EndWith(20, "SA6020");
     case MissionName::Mission7:
-      return EndWith(21, "SA7017", [] { Missions().OpenPanelByName("M7地图Panel"); });
+      return EndWith(21, "SA7017", [] { Missions().OpenPanelByName(rooms::kM7MapPanel); });
     case MissionName::Mission8:
       return EndWith(22, "SA8017");
     case MissionName::Mission9:

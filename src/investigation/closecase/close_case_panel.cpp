@@ -16,6 +16,7 @@
 #include "investigation/inquiry_support.h"
 #include "investigation/window_unlock_tip.h"
 #include "missions/mission_manager.h"
+#include "missions/room_names.h"
 #include "missions/script.h"
 #include "services/analytics/game_analysis.h"
 #include "ui/sound_manager.h"
@@ -231,7 +232,7 @@ void CloseCasePanel::StartCloseCase() {
   if (!GameDataManager::IsNowMission(MissionName::Mission4)) return OpenWindow_CloseCase_StartCloseCase();
 
   script::Say(this, "S6152", [] {
-    GoToPanel("M4PortPanel", [] {
+    GoToPanel(rooms::kM4PortPanel, [] {
       Window_Analyze::CloseWindow_Analyze();
       OpenWindow_CloseCase_StartCloseCase();
     });

@@ -16,6 +16,7 @@
 #include "investigation/window_chat.h"
 #include "investigation/window_unlock_tip.h"
 #include "missions/mission_manager.h"
+#include "missions/room_names.h"
 #include "missions/script.h"
 #include "services/analytics/game_analysis.h"
 #include "ui/guide.h"
@@ -248,7 +249,7 @@ bool GuessReasonMap::StartFollowUp() {
     return true;
   }
   if ((guess_id == "G3001" || guess_id == "G3005") && AllVerified({"G3001", "G3005"}) && !script::Seen("SS2014")) {
-    PlayFollowUp("SS2014", [] { MissionManager::Instance().OpenPanelByNameNoAnim("过道"); });
+    PlayFollowUp("SS2014", [] { MissionManager::Instance().OpenPanelByNameNoAnim(rooms::kCorridor); });
     return true;
   }
   return MissionVerify();

@@ -7,6 +7,7 @@
 #include "missions/m1/m1_main_panel.h"
 #include "missions/m1/tutorial.h"
 #include "missions/mission_manager.h"
+#include "missions/room_names.h"
 #include "missions/script.h"
 #include "services/analytics/game_analysis.h"
 #include "ui/guide.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kSecondRoomUserLevel = 4;
 constexpr int kFirstRoomUserLevel = 5;
-constexpr const char* kSecondRoom = "RoomPanel_2st";
 constexpr const char* kStreetGuide = "Guide_1st";
 
 void SpotlightFirstTip(M1MainPanel* street, engine::Action then) {
@@ -102,14 +102,14 @@ void M2Room2Panel::Check1114ClueGuide() {
 void M2Room2Panel::Guide_2st() {
   MissionManager& missions = MissionManager::Instance();
   auto* street = missions.GetPanelByName<M1MainPanel>(MissionManager::kMainPanel);
-  auto* room = missions.GetPanelByName<M2Room2Panel>(kSecondRoom);
+  auto* room = missions.GetPanelByName<M2Room2Panel>(rooms::kRoomPanel2st);
   missions.CloseAllPop();
   if (!street || !room) return;
   if (!room->node()->ActiveInHierarchy()) {
     missions.OpenPanelByNameNoAnim(MissionManager::kMainPanel);
     return SpotlightFirstTip(street, script::ReleaseHpGuide);
   }
-  missions.OpenPanelByNameNoAnim(kSecondRoom);
+  missions.OpenPanelByNameNoAnim(rooms::kRoomPanel2st);
   room->m_BackBtn->SetActive(true);
   tutorial::Spotlight(room->node()->Find("Btn_Back"), "M1Room2Panel_2st_Btn_Back",
                       street->Guard([street] { SpotlightFirstTip(street, {}); }));

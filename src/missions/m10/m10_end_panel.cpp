@@ -9,6 +9,7 @@
 #include "game/language_manager.h"
 #include "missions/mission_exit.h"
 #include "missions/mission_manager.h"
+#include "missions/room_names.h"
 #include "missions/script.h"
 #include "ui/sound_manager.h"
 #include "ui/window_manager.h"
@@ -52,7 +53,7 @@ void M10EndPanel::Describe(engine::Type<M10EndPanel>& type) {
 
 void M10EndPanel::Begin() {
   SoundManager::Instance()->PlayBGMAsync(SoundName::closecase_s, true);
-  auto* finale = MissionManager::Instance().GetPanelByName<M10EndPanel>("M10EndPanel");
+  auto* finale = MissionManager::Instance().GetPanelByName<M10EndPanel>(rooms::kM10EndPanel);
   if (!finale) return;
   finale->node()->SetActive(true);
   finale->StartGame();

@@ -5,6 +5,7 @@
 #include "investigation/window_chat.h"
 #include "missions/m10/m10_end_panel.h"
 #include "missions/mission_manager.h"
+#include "missions/room_names.h"
 #include "missions/script.h"
 
 void M10MainPanel::Describe(engine::Type<M10MainPanel>& type) {
@@ -21,7 +22,7 @@ void M10MainPanel::Open() {
 }
 
 void M10MainPanel::Btn_GoRoom() {
-  const auto enter = [] { MissionManager::Instance().OpenPanelByName("M10客厅Panel"); };
+  const auto enter = [] { MissionManager::Instance().OpenPanelByName(rooms::kM10LivingRoomPanel); };
   if (!script::Seen("S10010")) return script::Say("S10023");
   if (!script::Seen("S10011")) return enter();
   script::Say(this, "S10011", enter);

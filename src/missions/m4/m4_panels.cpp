@@ -8,6 +8,7 @@
 #include "missions/m4/m4_stage.h"
 #include "missions/mission_exit.h"
 #include "missions/mission_manager.h"
+#include "missions/room_names.h"
 #include "missions/script.h"
 #include "services/analytics/game_analysis.h"
 #include "ui/game_loading.h"
@@ -24,7 +25,7 @@ void LeaveFirstHalf() {
   GameDataManager::SaveWatchChatData(kInterval);
   GameLoading::Instance()->ShowLoading([] {
     MissionManager::Instance().CloseAllPop();
-    MissionManager::Instance().OpenPanelByNameNoAnim("AlleyPanel");
+    MissionManager::Instance().OpenPanelByNameNoAnim(rooms::kAlleyPanel);
   });
 }
 
@@ -64,7 +65,7 @@ void M4MainPanel::ResumeCase() {
     m_M4StageObj->SetActive(true);
   } else if (script::Done("Mission4CloseCaseOk")) {
     SoundManager::Instance()->PlayBGMAsync(SoundName::closecase_s, true);
-    if (auto* port = MissionManager::Instance().GetPanelByName<M4PortPanel>("M4PortPanel")) {
+    if (auto* port = MissionManager::Instance().GetPanelByName<M4PortPanel>(rooms::kM4PortPanel)) {
       port->SetActiveTrue();
       port->StartGame();
     }

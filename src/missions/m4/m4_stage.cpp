@@ -6,6 +6,7 @@
 #include "game/language_manager.h"
 #include "investigation/window_common.h"
 #include "missions/mission_manager.h"
+#include "missions/room_names.h"
 #include "missions/script.h"
 #include "ui/sound_manager.h"
 #include "ui/ui_root.h"
@@ -25,7 +26,7 @@ void RevealStage() {
 
 void OpenStage() {
   MissionManager& missions = MissionManager::Instance();
-  missions.OpenPanel(missions.GetPanelByName("StagePanel"), RevealStage);
+  missions.OpenPanel(missions.GetPanelByName(rooms::kStagePanel), RevealStage);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "investigation/window_common.h"
 #include "missions/mission_base.h"
 #include "missions/mission_manager.h"
+#include "missions/room_names.h"
 #include "missions/script.h"
 #include "ui/guide.h"
 #include "ui/sound_manager.h"
@@ -142,7 +143,7 @@ void M6CorridorPanel::BeginMorning() {
 
 void M6CorridorPanel::Btn_BedRoomClick() {
   const Action enter = [] {
-    if (PanelBase* bedroom = MissionBase::GetPanelByName("M6卧室Panel")) bedroom->Btn_Open();
+    if (PanelBase* bedroom = MissionBase::GetPanelByName(rooms::kM6BedroomPanel)) bedroom->Btn_Open();
   };
   if (Seen(kDoorChat)) return enter();
   Say(this, kDoorChat, enter);
@@ -220,7 +221,7 @@ void M6CarPanel::WaitForTheEbb(Action then) {
 }
 
 void M6CarPanel::Btn_Back() {
-  Reopen("M6河边Panel");
+  Reopen(rooms::kM6RiversidePanel);
   Btn_Close();
 }
 

@@ -4,6 +4,7 @@
 #include "game/game_data_manager.h"
 #include "game/game_factory.h"
 #include "missions/mission_manager.h"
+#include "missions/room_names.h"
 #include "missions/script.h"
 #include "ui/sound_manager.h"
 
@@ -128,7 +129,7 @@ void M9IceCellarPanel::ChatEnd() {
   Invoke(kBellLead, GameFactory::Ahead([this] {
            Say(this, kBellRings, [] {
              if (Seen(kBackAtDoor)) return SayOnce(kSecondLook);
-             MissionManager::Instance().OpenPanelByName("M9厂房Panel");
+             MissionManager::Instance().OpenPanelByName(rooms::kM9FactoryPanel);
            });
          }));
 }
