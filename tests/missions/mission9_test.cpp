@@ -93,4 +93,18 @@ TEST_F(Mission9Test, TheOfficeWaitsForTheForemanAndItsScreenClearsWithoutLeaving
   EXPECT_THAT(SaidOnTap("M9办公室Panel/Btn_Back"), ElementsAre("S9012"));
 }
 
+TEST_F(Mission9Test, TheLastClueOfTheOfficeRewindsTheTapeWithYunaToSayWhereItIs) {
+  Resume({"S9005", "S90051", "S9010", "S9019", "S9020"}, {"M9冰窖Panel"});
+  Tap("ToOffice");
+  ReadAll();
+  MissionManager::Instance().m_MissionNow->AnalyzeOk("1930");
+  GameDataManager::AddClues({"1901", "1902", "1903", "1904", "1905", "1906", "1907", "1909", "1911", "1912", "1913",
+                             "1914", "1915", "1916", "1917", "1918", "1919", "1920", "1921", "1922", "1930"});
+  EXPECT_THAT(ReadAll(), IsEmpty());
+
+  Tap("Heap");
+  EXPECT_THAT(SaidOnTap("Controls"), ElementsAre("S9051", "S9022", "S9023"));
+  EXPECT_TRUE(CanTap("ToTape"));
+}
+
 }  // namespace

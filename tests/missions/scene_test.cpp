@@ -159,7 +159,7 @@ TEST_F(MissionSceneTest, ASwitchClosesItsPanelAndLeavesTheTelevisionOn) {
 }
 
 TEST_F(MissionSceneTest, TheSixthAndNinthCasesSpeakUpWhenFewCluesAreLeft) {
-  WriteAll({"S7025", "S9023"});
+  WriteAll({"S7025", "S9022", "S9023"});
   EnterScene(street + "," + Panel("M9办公室Panel", "M9OfficePanel", "'m_VideoGo':'Snow'", "'Snow':{}") +
              ", 'Six':{'Mission6':{}}, 'Nine':{'Mission9':{}}");
   GameDataManager::AddClue("1104", true);
@@ -175,7 +175,7 @@ TEST_F(MissionSceneTest, TheSixthAndNinthCasesSpeakUpWhenFewCluesAreLeft) {
   EXPECT_THAT(saidWith("Nine", "19", 5), IsEmpty());
   Missions().OpenPanelByName("M9办公室Panel");
   EXPECT_THAT(saidWith("Nine", "19", 6), IsEmpty());
-  EXPECT_THAT(saidWith("Nine", "19", 5), ElementsAre("S9023"));
+  EXPECT_THAT(saidWith("Nine", "19", 5), ElementsAre("S9022", "S9023"));
   EXPECT_FALSE(SceneNode("Snow")->ActiveSelf());
 }
 

@@ -1,5 +1,9 @@
 #include "missions/m9/m9_panels.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/types.h"
 #include "game/game_data_manager.h"
 #include "game/game_factory.h"
@@ -57,7 +61,13 @@ void M9OfficePanel::Btn_CameraClick() {
 }
 
 void M9OfficePanel::FinishRewinding() {
-  SayOnce(this, kTapeRewound, [this] { m_VideoGo->SetActive(false); });
+  if (Seen(kTapeRewound)) return;
+  // The last clue of the room can finish the tape before anyone has tapped the screen, and Yuna still has to say
+  // where the recorder is.
+  std::vector<std::string> paragraphs;
+  if (!Seen(kTapeRewinding)) paragraphs.emplace_back(kTapeRewinding);
+  paragraphs.emplace_back(kTapeRewound);
+  script::SayAll(this, std::move(paragraphs), [this] { m_VideoGo->SetActive(false); });
 }
 
 void M9OfficePanel::Btn_ClosePanel() {

@@ -13,7 +13,8 @@ class M9OfficePanel : public M9PanelBase {
   void Open() override;
   void Btn_CameraClick();
   void Btn_ClosePanel();
-  // The tape has run back: says so, once, and clears the screen.
+  // The tape has run back: says so, once, after the words of its rewinding if they are still due, and clears the
+  // screen.
   void FinishRewinding();
 
   engine::Ref<engine::Node> m_VideoGo;  // The snow that covers the screen until then.
