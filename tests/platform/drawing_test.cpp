@@ -324,6 +324,50 @@ TEST(Painting, OnlyWhatChangedIsDrawnAgainAndComesOutTheSame) {
   }
 }
 
+// A telephone's ring: two marks far apart in one sprite that pulses. Between them lies a portrait, and before it a
+// lamp that is lit only in odd frames.
+DrawList RingPastAPortrait(const std::shared_ptr<const Picture>& wall, const std::shared_ptr<const Picture>& ring,
+                           const std::shared_ptr<const Picture>& portrait, int frame) {
+  DrawList list{{600, 100}};
+  AddQuad(list, wall, {{600, 0}, {0, 100}, {}});
+  if (frame % 2 == 1) AddQuad(list, nullptr, {{4, 0}, {0, 4}, {20, 10}}, {1, 1, 0, 1});
+  AddQuad(list, portrait, {{100, 0}, {0, 100}, {250, 0}});
+  AddQuad(list, ring, {{400, 0}, {0, 40}, {100, 30}}, {1, 1, 1, 0.5F + (0.05F * static_cast<float>(frame))});
+  return list;
+}
+
+TEST(Painting, OnlyTheMarksOfASpriteAndWhatComesOrGoesAreDrawnAgain) {
+  Bitmap wall(60, 10);
+  for (int i = 0; i < 60 * 10; ++i) wall.pixels[i] = 0xFF000000 | static_cast<std::uint32_t>(i * 2654435761U >> 8);
+  Bitmap ring(200, 20);
+  Bitmap portrait(10, 10, 0x80402010);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 10; ++x) ring.At(x, y) = ring.At(199 - x, y) = kWhite;
+  }
+  const auto wall_picture = PictureOf(wall);
+  const auto ring_picture = PictureOf(ring);
+  const auto portrait_picture = PictureOf(portrait);
+  OffscreenPainter painter(600, 100);
+  KeepingSurface surface;
+  Compositor compositor(surface);
+  // Where each mark lands and where the lamp is lit, with a texel and a pixel to spare.
+  const std::array<Rect, 3> changing{Rect{{99, 29}, {123, 71}}, Rect{{477, 29}, {501, 71}}, Rect{{19, 9}, {25, 15}}};
+  for (int frame = 0; frame < 6; ++frame) {
+    const DrawList list = RingPastAPortrait(wall_picture, ring_picture, portrait_picture, frame);
+    painter.Paint(list);
+    EXPECT_EQ(painter.Output().pixels, Painted(list, 600, 100).pixels) << frame;
+
+    surface.drawn.clear();
+    compositor.Draw(list, {600, 100});
+    if (frame == 0) continue;
+    EXPECT_FALSE(surface.drawn.empty()) << frame;
+    for (const Rect& clip : surface.drawn) {
+      EXPECT_TRUE(std::ranges::any_of(changing, [&](const Rect& box) { return clip.Intersection(box) == clip; }))
+          << frame << ": " << clip.min.x << "," << clip.min.y << " " << clip.max.x << "," << clip.max.y;
+    }
+  }
+}
+
 TEST(TextLayout, OnlyOurTagsAreMarkup) {
   for (const auto& [markup, plain] :
        {std::pair{"<b>a<i>b</b></i><color=#ff000080>c<size=30>", "abc"},

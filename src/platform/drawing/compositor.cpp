@@ -7,8 +7,8 @@
 #include <bit>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <mutex>
-#include <numeric>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -75,16 +75,17 @@ Rect PixelBounds(std::span<const Vertex> vertices) {
   return WholePixels(bounds);
 }
 
-// The pixels that triangles can change, when their texture is clear outside `ink`: a ring of marks around a telephone
-// changes a band, not the telephone's whole square.
-Rect InkBounds(std::span<const Vertex> vertices, const Rect& ink) {
+// The pixels that triangles can change, by each box of their texture outside which it is clear: a ring of marks
+// around a telephone changes its marks, not the telephone's whole square.
+Compositor::Boxes InkBounds(std::span<const Vertex> vertices, const Compositor::Boxes& ink) {
   const Rect whole{{0, 0}, {1, 1}};
   constexpr std::size_t kCorners = 3;
   const auto inside = [&](const Vertex& vertex) { return whole.Contains(vertex.uv); };
-  if (ink == whole || vertices.size() % kCorners != 0 || !std::ranges::all_of(vertices, inside)) {
-    return PixelBounds(vertices);
+  if ((ink.count == 1 && ink.rects[0] == whole) || vertices.size() % kCorners != 0 ||
+      !std::ranges::all_of(vertices, inside)) {
+    return Compositor::Boxes::Of(PixelBounds(vertices));
   }
-  std::optional<Rect> bounds;
+  std::array<std::optional<Rect>, Compositor::Boxes::kMost> bounds;
   for (std::size_t i = 0; i < vertices.size(); i += kCorners) {
     const Vertex& a = vertices[i];
     const Vertex& b = vertices[i + 1];
@@ -92,7 +93,7 @@ Rect InkBounds(std::span<const Vertex> vertices, const Rect& ink) {
     const Vec2 along_b = b.uv - a.uv;
     const Vec2 along_c = c.uv - a.uv;
     const float turn = (along_b.x * along_c.y) - (along_b.y * along_c.x);
-    if (std::abs(turn) < 1e-9F) return PixelBounds(vertices);
+    if (std::abs(turn) < 1e-9F) return Compositor::Boxes::Of(PixelBounds(vertices));
     // Where a texture coordinate lands, by the triangle's own mapping.
     const auto place = [&](Vec2 uv) {
       const Vec2 offset = uv - a.uv;
@@ -100,39 +101,112 @@ Rect InkBounds(std::span<const Vertex> vertices, const Rect& ink) {
       const float to_c = ((along_b.x * offset.y) - (along_b.y * offset.x)) / turn;
       return a.position + ((b.position - a.position) * to_b) + ((c.position - a.position) * to_c);
     };
-    Rect span{Joined({a.uv, a.uv}, Joined({b.uv, b.uv}, {c.uv, c.uv}))};
-    const Rect inked = span.Intersection(ink);
-    if (inked.Empty()) continue;
-    Rect landed{place(inked.min), place(inked.min)};
-    for (const Vec2 corner : {Vec2{inked.max.x, inked.min.y}, inked.max, Vec2{inked.min.x, inked.max.y}}) {
-      landed = Joined(landed, {place(corner), place(corner)});
-    }
+    const Rect span{Joined({a.uv, a.uv}, Joined({b.uv, b.uv}, {c.uv, c.uv}))};
     const Rect triangle{Joined({a.position, a.position}, Joined({b.position, b.position}, {c.position, c.position}))};
-    landed = landed.Intersection(triangle);
-    if (landed.Empty()) continue;
-    bounds = bounds ? Joined(*bounds, landed) : landed;
+    for (std::size_t box = 0; box < ink.count; ++box) {
+      const Rect covered = span.Intersection(ink.rects[box]);
+      if (covered.Empty()) continue;
+      Rect landed{place(covered.min), place(covered.min)};
+      for (const Vec2 corner : {Vec2{covered.max.x, covered.min.y}, covered.max, Vec2{covered.min.x, covered.max.y}}) {
+        landed = Joined(landed, {place(corner), place(corner)});
+      }
+      landed = landed.Intersection(triangle);
+      if (landed.Empty()) continue;
+      bounds[box] = bounds[box] ? Joined(*bounds[box], landed) : landed;
+    }
   }
-  return bounds ? WholePixels(*bounds) : Rect{};
+  Compositor::Boxes inked;
+  for (const auto& box : bounds) {
+    if (box) inked.Add(WholePixels(*box));
+  }
+  return inked;
 }
 
-// What of a bitmap is not clear, in texture coordinates, with a texel to spare for a filter that blends neighbours.
-Rect Ink(const Bitmap& bitmap) {
-  int left = bitmap.width, top = bitmap.height, right = -1, bottom = -1;
-  for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      if (bitmap.pixels[(static_cast<std::size_t>(y) * bitmap.width) + x] == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
+// Whole texels of a bitmap, from `min` up to but not including `max`.
+struct Texels {
+  int min_x, min_y, max_x, max_y;
+  int Area() const { return (max_x - min_x) * (max_y - min_y); }
+};
+
+// The smallest that holds every texel of `within` that is not clear; none when all are.
+std::optional<Texels> Tightened(const Bitmap& bitmap, const Texels& within) {
+  Texels found{within.max_x, within.max_y, within.min_x - 1, within.min_y - 1};
+  for (int y = within.min_y; y < within.max_y; ++y) {
+    for (int x = within.min_x; x < within.max_x; ++x) {
+      if (bitmap.At(x, y) == 0) continue;
+      found = {std::min(found.min_x, x), std::min(found.min_y, y), std::max(found.max_x, x + 1),
+               std::max(found.max_y, y + 1)};
     }
   }
-  if (right < 0) return {};
+  if (found.max_x <= found.min_x) return std::nullopt;
+  return found;
+}
+
+// Where to cut a box of ink in two: the middle of the widest run of clear columns, or of clear rows, within it.
+std::optional<std::pair<Texels, Texels>> Cut(const Bitmap& bitmap, const Texels& ink) {
+  std::vector<bool> columns(ink.max_x - ink.min_x), rows(ink.max_y - ink.min_y);
+  for (int y = ink.min_y; y < ink.max_y; ++y) {
+    for (int x = ink.min_x; x < ink.max_x; ++x) {
+      if (bitmap.At(x, y) == 0) continue;
+      columns[x - ink.min_x] = true;
+      rows[y - ink.min_y] = true;
+    }
+  }
+  // The widest run of clear lines, as its start and its length.
+  const auto widest = [](const std::vector<bool>& inked) {
+    std::pair<int, int> best{0, 0};
+    for (int start = 0, i = 0; i <= static_cast<int>(inked.size()); ++i) {
+      if (i < static_cast<int>(inked.size()) && !inked[i]) continue;
+      if (i - start > best.second) best = {start, i - start};
+      start = i + 1;
+    }
+    return best;
+  };
+  const auto [column, column_gap] = widest(columns);
+  const auto [row, row_gap] = widest(rows);
+  if (column_gap == 0 && row_gap == 0) return std::nullopt;
+  if (column_gap * (ink.max_y - ink.min_y) >= row_gap * (ink.max_x - ink.min_x)) {
+    const int at = ink.min_x + column + (column_gap / 2);
+    return std::pair{Texels{ink.min_x, ink.min_y, at, ink.max_y}, Texels{at, ink.min_y, ink.max_x, ink.max_y}};
+  }
+  const int at = ink.min_y + row + (row_gap / 2);
+  return std::pair{Texels{ink.min_x, ink.min_y, ink.max_x, at}, Texels{ink.min_x, at, ink.max_x, ink.max_y}};
+}
+
+// Up to `most` boxes that hold all of the ink within `ink`, cut apart where that leaves out a good share of clear.
+void AddInk(const Bitmap& bitmap, const Texels& ink, std::size_t most, std::vector<Texels>& boxes) {
+  if (most > 1) {
+    if (const auto halves = Cut(bitmap, ink)) {
+      const auto first = Tightened(bitmap, halves->first);
+      const auto second = Tightened(bitmap, halves->second);
+      // Each box costs a pass over the list where it changes: a cut must leave out a quarter of the box at least.
+      constexpr int kWorthCutting = 4;
+      if (first && second && (first->Area() + second->Area()) * kWorthCutting <= ink.Area() * (kWorthCutting - 1)) {
+        AddInk(bitmap, *first, most / 2, boxes);
+        AddInk(bitmap, *second, most - (most / 2), boxes);
+        return;
+      }
+    }
+  }
+  boxes.push_back(ink);
+}
+
+// What of a bitmap is not clear, as a few boxes in texture coordinates, each with a texel to spare for a filter that
+// blends neighbours.
+Compositor::Boxes Ink(const Bitmap& bitmap) {
+  Compositor::Boxes ink;
+  const auto all = Tightened(bitmap, {0, 0, bitmap.width, bitmap.height});
+  if (!all) return ink;
+  std::vector<Texels> boxes;
+  AddInk(bitmap, *all, Compositor::Boxes::kMost, boxes);
   const auto width = static_cast<float>(bitmap.width);
   const auto height = static_cast<float>(bitmap.height);
-  return Rect{{static_cast<float>(left - 1) / width, static_cast<float>(top - 1) / height},
-              {static_cast<float>(right + 2) / width, static_cast<float>(bottom + 2) / height}}
-      .Intersection({{0, 0}, {1, 1}});
+  for (const Texels& box : boxes) {
+    ink.Add(Rect{{static_cast<float>(box.min_x - 1) / width, static_cast<float>(box.min_y - 1) / height},
+                 {static_cast<float>(box.max_x + 1) / width, static_cast<float>(box.max_y + 1) / height}}
+                .Intersection({{0, 0}, {1, 1}}));
+  }
+  return ink;
 }
 
 bool Within(const Rect& inner, const Rect& outer) { return !inner.Empty() && inner.Intersection(outer) == inner; }
@@ -313,6 +387,10 @@ void Compositor::ForgetTextures() {
 
 void Compositor::ForgetFrame() { shown_ = {}; }
 
+bool Compositor::Touches(const Placed& placed, const Rect& region) {
+  return std::ranges::any_of(placed.inked.All(), [&](const Rect& box) { return box.Overlaps(region); });
+}
+
 std::optional<std::size_t> Compositor::Cover(const Rect& region) const {
   for (std::size_t i = placing_.placed.size(); i > 0; --i) {
     const Placed& placed = placing_.placed[i - 1];
@@ -360,7 +438,13 @@ void Compositor::Place(const DrawList& list, const ScreenFit& fit, Vec2 output_s
     placed.copy = copy ? copy->id : 0;
     placed.additive = request.additive;
     const auto vertices = std::span(placing_.vertices).subspan(placed.first, placed.count);
-    placed.box = (copy ? InkBounds(vertices, copy->ink) : PixelBounds(vertices)).Intersection(clip);
+    const Boxes inked = copy ? InkBounds(vertices, copy->ink) : Boxes::Of(PixelBounds(vertices));
+    for (const Rect& box : inked.All()) {
+      const Rect within = box.Intersection(clip);
+      if (within.Empty()) continue;
+      placed.box = placed.inked.count == 0 ? within : Joined(placed.box, within);
+      placed.inked.Add(within);
+    }
     if (!request.text && !request.additive && (!copy || copy->opaque)) placed.solid = SolidRectangle(vertices);
   }
 }
@@ -407,24 +491,42 @@ std::optional<std::vector<Rect>> Compositor::Changes(std::size_t layered) const 
                               std::span(placing_.vertices).subspan(b.first, b.count));
   };
   std::vector<Rect> changed;
-  const auto add = [&](const Rect& box) {
-    if (!box.Empty()) changed.push_back(box);
+  const auto add = [&](const Placed& placed) {
+    for (const Rect& box : placed.inked.All()) changed.push_back(box);
   };
-  if (before.size() == now.size()) {
-    for (std::size_t i = 0; i < now.size(); ++i) {
-      if (same(i, i)) continue;
-      add(before[i].box);
-      add(now[i].box);
+  // A request that comes or goes shifts the rest, so each is matched with the next one like it within the shift. Any
+  // matching in order will do: where no request that came, went or changed lands, the same requests draw alike.
+  // How many places on the first like `matches` says, within `most`; none when it is not found.
+  const auto found_after = [](std::size_t most, const auto& matches) {
+    for (std::size_t skip = 1; skip <= most; ++skip) {
+      if (matches(skip)) return skip;
     }
-  } else {
-    // A request that comes or goes shifts the rest: what lies between the common start and end counts as changed.
-    const std::size_t most = std::min(before.size(), now.size());
-    std::size_t start = 0;
-    while (start < most && same(start, start)) ++start;
-    std::size_t end = 0;
-    while (start + end < most && same(before.size() - 1 - end, now.size() - 1 - end)) ++end;
-    for (std::size_t i = start; i < before.size() - end; ++i) add(before[i].box);
-    for (std::size_t i = start; i < now.size() - end; ++i) add(now[i].box);
+    return std::size_t{0};
+  };
+  for (std::size_t was = 0, is = 0; was < before.size() || is < now.size();) {
+    if (was < before.size() && is < now.size() && same(was, is)) {
+      ++was;
+      ++is;
+      continue;
+    }
+    const std::size_t left_before = before.size() - was;
+    const std::size_t left_now = now.size() - is;
+    if (was < before.size() && left_now > left_before) {
+      if (std::size_t came =
+              found_after(left_now - left_before, [&](std::size_t skip) { return same(was, is + skip); })) {
+        for (; came > 0; --came) add(now[is++]);
+        continue;
+      }
+    }
+    if (is < now.size() && left_before > left_now) {
+      if (std::size_t went =
+              found_after(left_before - left_now, [&](std::size_t skip) { return same(was + skip, is); })) {
+        for (; went > 0; --went) add(before[was++]);
+        continue;
+      }
+    }
+    if (was < before.size()) add(before[was++]);
+    if (is < now.size()) add(now[is++]);
   }
 
   std::vector<Rect> regions;
@@ -441,9 +543,21 @@ std::optional<std::vector<Rect>> Compositor::Changes(std::size_t layered) const 
     }
     regions.push_back(box);
   }
-  if (regions.size() > kMostRegions) {
-    const Rect all = std::accumulate(regions.begin(), regions.end(), regions.front(), Joined);
-    regions = {all};
+  // Too many pieces: the two that join with the fewest pixels more become one, until few enough are left.
+  while (regions.size() > kMostRegions) {
+    std::pair<std::size_t, std::size_t> closest{0, 1};
+    float least = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+      for (std::size_t j = i + 1; j < regions.size(); ++j) {
+        const float more = Area(Joined(regions[i], regions[j])) - Area(regions[i]) - Area(regions[j]);
+        if (more < least) {
+          least = more;
+          closest = {i, j};
+        }
+      }
+    }
+    regions[closest.first] = Joined(regions[closest.first], regions[closest.second]);
+    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(closest.second));
   }
   // A processor pays for every pixel drawn, so the pieces are drawn only when they come to clearly fewer pixels than
   // the whole frame, which starts with one copy of its layer where it has one: a copy costs less than a picture, and
@@ -454,7 +568,9 @@ std::optional<std::vector<Rect>> Compositor::Changes(std::size_t layered) const 
   for (const Rect& region : regions) {
     const auto cover = Cover(region);
     if (!cover) pieces += Area(region);
-    for (std::size_t i = cover.value_or(0); i < now.size(); ++i) pieces += Area(now[i].box.Intersection(region));
+    for (std::size_t i = cover.value_or(0); i < now.size(); ++i) {
+      if (Touches(now[i], region)) pieces += Area(now[i].box.Intersection(region));
+    }
   }
   constexpr float kClearlyFewer = 0.5F;
   if (pieces >= kClearlyFewer * whole) return std::nullopt;
@@ -506,7 +622,7 @@ std::size_t Compositor::BeginFrame(const DrawList& list, std::size_t steady, Vec
 void Compositor::DrawRequests(std::size_t from, std::size_t to, const Rect* region) {
   for (std::size_t i = from; i < to; ++i) {
     const Placed& placed = placing_.placed[i];
-    if (placed.count == 0 || (region && !placed.box.Overlaps(*region))) continue;
+    if (placed.count == 0 || (region && !Touches(placed, *region))) continue;
     surface_.DrawTriangles(placed.texture, std::span(placing_.vertices).subspan(placed.first, placed.count),
                            region ? placed.clip.Intersection(*region) : placed.clip, placed.additive);
   }
@@ -608,7 +724,7 @@ void Compositor::TakeMade() {
 Compositor::Copy Compositor::Upload(Bitmap bitmap) {
   const std::size_t bytes = bitmap.pixels.size() * sizeof(bitmap.pixels[0]);
   const bool opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
-  const Rect ink = opaque ? Rect{{0, 0}, {1, 1}} : Ink(bitmap);
+  const Boxes ink = opaque ? Boxes::Of({{0, 0}, {1, 1}}) : Ink(bitmap);
   return {.texture = bytes > 0 ? surface_.Upload(std::move(bitmap)) : nullptr,
           .bytes = bytes,
           .id = ++copies_made_,

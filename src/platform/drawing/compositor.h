@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 #include "platform/drawing/surface.h"
 
@@ -46,6 +48,23 @@ class Compositor {
   // For when the output no longer holds the last frame: the next is drawn whole.
   void ForgetFrame();
 
+  // A few rectangles that are not empty.
+  struct Boxes {
+    static constexpr std::size_t kMost = 4;
+    std::array<Rect, kMost> rects{};
+    std::size_t count = 0;
+
+    static Boxes Of(const Rect& rect) {
+      Boxes boxes;
+      boxes.Add(rect);
+      return boxes;
+    }
+    void Add(const Rect& rect) {
+      if (!rect.Empty() && count < kMost) rects[count++] = rect;
+    }
+    std::span<const Rect> All() const { return std::span(rects).first(count); }
+  };
+
  private:
   // A picture or a text layout. Weak, so that the cache keeps nothing alive and never takes a newcomer for it.
   using Source = std::weak_ptr<const void>;
@@ -54,9 +73,10 @@ class Compositor {
     Rect box;  // of a text: what the texture covers, in the layout's units
     std::size_t bytes = 0;
     std::uint64_t last_frame = 0;
-    std::uint64_t id = 0;      // never reused, so that a new copy drawn in an old one's place counts as a change
-    bool opaque = false;       // hides whatever lies under it
-    Rect ink{{0, 0}, {1, 1}};  // in texture coordinates, with a texel to spare: outside it every texel is clear
+    std::uint64_t id = 0;  // never reused, so that a new copy drawn in an old one's place counts as a change
+    bool opaque = false;   // hides whatever lies under it
+    // In texture coordinates, each with a texel to spare: outside them every texel is clear.
+    Boxes ink = Boxes::Of({{0, 0}, {1, 1}});
   };
   struct Entry {
     Vec2 full_size;
@@ -89,6 +109,7 @@ class Compositor {
     std::size_t count = 0;  // none when it is not drawn
     Rect clip;              // in output pixels, as are the vertices
     Rect box;               // all that it can touch: its triangles' bounds, on whole pixels, within the clip
+    Boxes inked;            // within the box, what its ink can touch: all of the box unless its copy is clear in parts
     Rect solid;             // what it hides wholly, when it is an upright opaque rectangle; else empty
     const Surface::Texture* texture = nullptr;
     std::uint64_t copy = 0;
@@ -116,6 +137,8 @@ class Compositor {
   std::optional<std::vector<Rect>> Changes(std::size_t layered) const;
   // How many requests at the list's start the layer holds as they are now.
   std::size_t Layered(const DrawList& list, Vec2 output_size) const;
+  // Whether its ink can reach into the region.
+  static bool Touches(const Placed& placed, const Rect& region);
   // The last request that hides all of the region.
   std::optional<std::size_t> Cover(const Rect& region) const;
   // How long the list's start has stayed the same.
